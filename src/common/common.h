@@ -1,0 +1,22 @@
+#pragma once
+// What the shared code offers every program.
+
+#include "common/clock.h"
+#include "common/console.h"
+#include "common/disc.h"
+#include "common/file_names.h"
+#include "common/form_files.h"
+#include "common/handover.h"
+#include "common/header_file.h"
+#include "common/keys.h"
+#include "common/line_input.h"
+#include "common/list_files.h"
+#include "common/machine.h"
+#include "common/page_header.h"
+#include "common/printer.h"
+#include "common/program.h"
+#include "common/record_file.h"
+#include "common/records.h"
+#include "common/screen.h"
+#include "common/sort.h"
+#include "common/text.h"

@@ -1,0 +1,129 @@
+#include "common/console.h"
+
+#include <algorithm>
+
+namespace zembra {
+
+void Console::put(char c) {
+  Screen& s = screen_;
+  if (s.wrap_pending) {
+    s.wrap_pending = false;
+    s.cursor_column = 1;
+    line_down();
+  }
+  s.at(s.cursor_row, s.cursor_column) = Cell{c, fg_, bg_};
+  if (s.cursor_column == Screen::kColumns) {
+    s.wrap_pending = true;
+  } else {
+    ++s.cursor_column;
+  }
+}
+
+void Console::line_down() {
+  if (screen_.cursor_row == Screen::kRows) {
+    screen_.scroll_up(fg_, bg_);
+  } else {
+    ++screen_.cursor_row;
+  }
+}
+
+void Console::write(std::string_view bytes) {
+  Screen& s = screen_;
+  const bool kaypro = machine_type_ == 2;
+  for (char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 32 && byte != 127) {
+      put(c);
+      continue;
+    }
+    auto left = [&] {
+      s.wrap_pending = false;
+      s.cursor_column = std::max(1, s.cursor_column - 1);
+    };
+    switch (byte) {
+      case 7:
+        ++s.beeps;
+        break;
+      case 10:
+        s.wrap_pending = false;
+        line_down();
+        break;
+      case 13:
+        s.wrap_pending = false;
+        s.cursor_column = 1;
+        break;
+      case 29:
+        left();
+        break;
+      case 8:
+        if (kaypro) left();
+        break;
+      case 11:
+        if (kaypro) {
+          s.wrap_pending = false;
+          s.cursor_row = std::max(1, s.cursor_row - 1);
+        }
+        break;
+      case 26:
+        if (kaypro) clear_screen_type1();
+        break;
+      case 30:
+        if (kaypro) {
+          s.wrap_pending = false;
+          s.cursor_row = 1;
+          s.cursor_column = 1;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void Console::clear_screen_type1() {
+  screen_.fill(fg_, bg_);
+  screen_.cursor_row = 1;
+  screen_.cursor_column = 1;
+  screen_.wrap_pending = false;
+}
+
+void Console::clear_screen() {
+  if (machine_type_ == 2) {
+    write("\x1a\r\n");
+  } else {
+    clear_screen_type1();
+  }
+}
+
+void Console::back_step() { write(machine_type_ == 2 ? '\b' : '\x1d'); }
+
+void Console::move_to(int row, int column) {
+  screen_.cursor_row = std::clamp(row, 1, Screen::kRows);
+  screen_.cursor_column = std::clamp(column, 1, Screen::kColumns);
+  screen_.wrap_pending = false;
+}
+
+void Console::set_colours(int foreground, int background, int border) {
+  fg_ = static_cast<std::uint8_t>(foreground & 15);
+  bg_ = static_cast<std::uint8_t>(background & 15);
+  screen_.border = static_cast<std::uint8_t>(border & 15);
+}
+
+void Console::flush() {
+  if (view_ != nullptr) view_->show(screen_);
+}
+
+std::string Console::poll_key() {
+  flush();
+  return keys_.poll_key();
+}
+
+std::string Console::wait_key() {
+  flush();
+  for (;;) {
+    std::string k = keys_.poll_key();
+    if (!k.empty()) return k;
+  }
+}
+
+}  // namespace zembra

@@ -1,0 +1,50 @@
+#pragma once
+// The data disc: drives A:, B: and C: as folders under one root, and the one place where
+// a data file is written to the file system (safe writes, and the fault point tests arm).
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zembra {
+
+// Faults a test can arm: the Nth call of a kind fails (1 = the next one; 0 = never).
+struct FaultPlan {
+  int fail_write = 0;
+  int fail_fsync = 0;
+  int fail_rename = 0;
+  bool disc_full = false;
+};
+
+class Disc {
+ public:
+  explicit Disc(std::filesystem::path root) : root_(std::move(root)) {}
+
+  const std::filesystem::path& root() const { return root_; }
+
+  // "B:FDE05.ZEM" is root/B/FDE05.ZEM. Only names made by the file name rule are taken:
+  // a drive A: to C:, then upper-case letters, digits or "-", then ".ZEM".
+  std::optional<std::filesystem::path> path_of(std::string_view name) const;
+
+  // The whole bytes of a data file; empty when it does not exist.
+  std::string read_all(std::string_view name) const;
+  bool exists(std::string_view name) const;
+
+  // Replace a data file by these bytes, or leave it wholly as it was: temporary file in
+  // the same folder, fsync, rename, fsync of the folder. False and error() on failure.
+  bool replace(std::string_view name, std::string_view bytes);
+
+  const std::string& error() const { return error_; }
+  FaultPlan& faults() { return faults_; }
+
+ private:
+  bool fault(int& countdown);
+
+  std::filesystem::path root_;
+  std::string error_;
+  FaultPlan faults_;
+};
+
+}  // namespace zembra

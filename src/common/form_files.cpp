@@ -1,0 +1,38 @@
+#include "common/form_files.h"
+
+#include "common/records.h"
+#include "common/text.h"
+
+namespace zembra {
+
+std::string FormRecord::chars(int first, int count) const {
+  return text.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(count));
+}
+
+void FormRecord::set_chars(int first, int count, std::string_view value) {
+  text.replace(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(count),
+               fit(value, static_cast<std::size_t>(count)));
+}
+
+std::string FormRecord::pieces(int first, int count) const {
+  return chars(5 * first - 4, 5 * count);
+}
+
+void FormRecord::set_pieces(int first, int count, std::string_view value) {
+  set_chars(5 * first - 4, 5 * count, value);
+}
+
+FormRecord read_form_record(const RecordFile& file, int record) {
+  FormRecord form;
+  const auto bytes = file.read(record);
+  if (!bytes) return form;
+  form.status = static_cast<std::uint8_t>((*bytes)[0]);
+  if (form.status == kLive) form.text = fit(std::string_view(*bytes).substr(1), 80);
+  return form;
+}
+
+void write_form_record(RecordFile& file, int record, const FormRecord& form) {
+  file.write(record, std::string(1, static_cast<char>(kLive)) + fit(form.text, 80));
+}
+
+}  // namespace zembra

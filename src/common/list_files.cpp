@@ -1,0 +1,93 @@
+#include "common/list_files.h"
+
+#include "common/file_names.h"
+
+namespace zembra {
+
+std::string list_file_name(const HandOverBlock& block, const Layout& layout) {
+  return layout.per_account ? account_file(block, layout.stem) : studio_file(block, layout.stem);
+}
+
+std::vector<Record> read_list(const RecordFile& file, const Layout& layout, int first_record,
+                              int max_entries) {
+  std::vector<Record> entries;
+  for (int i = 0; i < max_entries; ++i) {
+    const auto bytes = file.read(first_record + i);
+    if (!bytes || static_cast<std::uint8_t>((*bytes)[0]) != kLive) break;
+    entries.push_back(decode(layout, *bytes));
+  }
+  return entries;
+}
+
+std::vector<Record> read_list(Disc& disc, const std::string& name, const Layout& layout,
+                              int first_record, int max_entries) {
+  const RecordFile file(disc, name, layout.record_length);
+  return read_list(file, layout, first_record, max_entries);
+}
+
+std::vector<std::string> read_names(Disc& disc, const std::string& name, const Layout& layout,
+                                    int max_entries) {
+  std::vector<std::string> names;
+  for (const Record& r : read_list(disc, name, layout, 1, max_entries)) {
+    names.push_back(r.fields[0].text);
+  }
+  return names;
+}
+
+int count_live(Disc& disc, const std::string& name, const Layout& layout, int max_entries) {
+  const RecordFile file(disc, name, layout.record_length);
+  int count = 0;
+  while (count < max_entries && file.status(count + 1) == kLive) ++count;
+  return count;
+}
+
+namespace {
+
+void write_end_record(RecordFile& file, const Layout& layout, int record) {
+  Record end;
+  end.status = kEndRecord;
+  end.fields.resize(layout.fields.size());
+  if (layout.fields[0].kind == FieldKind::Text) end.fields[0].text = "LR";
+  file.write(record, encode(layout, end));
+}
+
+}  // namespace
+
+void write_list(RecordFile& file, const Layout& layout, int first_record,
+                const std::vector<Record>& entries) {
+  int record = first_record;
+  for (const Record& entry : entries) {
+    Record live = entry;
+    live.status = kLive;
+    file.write(record++, encode(layout, live));
+  }
+  write_end_record(file, layout, record);
+}
+
+void write_names(RecordFile& file, const Layout& layout, const std::vector<std::string>& names) {
+  std::vector<Record> entries;
+  for (const std::string& name : names) {
+    Record r;
+    r.fields.push_back(Field{name, 0});
+    entries.push_back(std::move(r));
+  }
+  write_list(file, layout, 1, entries);
+}
+
+void free_album_block(RecordFile& album_pages, int album) {
+  std::string bytes(static_cast<std::size_t>(album_pages.record_length()), ' ');
+  bytes[0] = static_cast<char>(kEndRecord);
+  album_pages.write(album_first_record(album), bytes);
+}
+
+void update_album_index_entry(RecordFile& album_index, int entry, const std::string& page_count,
+                              const std::string& contents) {
+  const auto bytes = album_index.read(entry);
+  Record record = decode(kAde, bytes ? *bytes : std::string());
+  if (!bytes) record.status = kLive;
+  record.fields[ade::page_count].text = page_count;
+  record.fields[ade::contents].text = contents;
+  album_index.write(entry, encode(kAde, record));
+}
+
+}  // namespace zembra

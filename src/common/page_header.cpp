@@ -1,0 +1,55 @@
+#include "common/page_header.h"
+
+#include "common/file_names.h"
+#include "common/form_files.h"
+#include "common/text.h"
+
+namespace zembra {
+
+PageHeaderData read_page_header_data(Disc& disc, const HandOverBlock& block) {
+  PageHeaderData data;
+  {
+    const RecordFile master(disc, master_file(block), kFormRecordLength);
+    data.date = read_form_record(master, master::kDate).chars(21, 10);
+    const FormRecord r31 = read_form_record(master, master::kIdentification);
+    const FormRecord r32 = read_form_record(master, master::kIdentification + 1);
+    data.identification = {r31.chars(1, 40), r31.chars(41, 40), r32.chars(1, 40),
+                           r32.chars(41, 40),
+                           read_form_record(master, master::kIdentification + 2).chars(1, 40),
+                           read_form_record(master, master::kIdentification + 3).chars(1, 40)};
+  }
+  data.account_open = block.account_number >= 1;
+  if (data.account_open) {
+    const RecordFile cust(disc, customer_file(block), kFormRecordLength);
+    const FormRecord r = read_form_record(cust, customer::kFactSheet);
+    if (r.status == 9) {
+      data.account_text = r.chars(1, 5);
+      data.customer_name = r.chars(51, 15);
+    }
+  }
+  return data;
+}
+
+void print_header_box(PrintJob& job, const PageHeaderData& data, int page_number,
+                      std::string_view name_label) {
+  const std::string stars = repeat('*', 79);
+  auto boxed = [&](std::string left, const std::string& id) {
+    place(left, 38, fit(id, 40) + " *");
+    job.line(left);
+  };
+  job.line(stars);
+  boxed(std::string(name_label) + data.customer_name, data.identification[0]);
+  boxed("* ACCT: " + data.account_text, data.identification[1]);
+  boxed("* ", data.identification[2]);
+  boxed("* DATE: " + data.date, data.identification[3]);
+  boxed("* PAGE:" + printed_number(page_number), data.identification[4]);
+  job.line(stars);
+}
+
+std::string account_line(const PageHeaderData& data) {
+  std::string line = "  ACCT#: " + data.account_text + "   NAME: " + data.customer_name;
+  place(line, 39, data.identification[0]);
+  return line;
+}
+
+}  // namespace zembra

@@ -1,0 +1,51 @@
+#include "common/record_file.h"
+
+#include <exception>
+
+namespace zembra {
+
+RecordFile::RecordFile(Disc& disc, std::string name, int record_length)
+    : disc_(disc), name_(std::move(name)), length_(record_length), bytes_(disc.read_all(name_)) {}
+
+RecordFile::~RecordFile() {
+  // A session ended by a signal unwinds through here: leave the old file whole.
+  if (dirty_ && std::uncaught_exceptions() == 0) close();
+}
+
+std::optional<std::string> RecordFile::read(int record) const {
+  if (record < 1 || record > record_count()) return std::nullopt;
+  return bytes_.substr(static_cast<std::size_t>(record - 1) * length_, length_);
+}
+
+std::uint8_t RecordFile::status(int record) const {
+  if (record < 1 || record > record_count()) return 0;
+  return static_cast<std::uint8_t>(bytes_[static_cast<std::size_t>(record - 1) * length_]);
+}
+
+void RecordFile::write(int record, std::string_view bytes) {
+  if (record < 1) return;
+  const auto start = static_cast<std::size_t>(record - 1) * length_;
+  const auto end = start + length_;
+  if (bytes_.size() < end) {
+    // Keep a partial last record's bytes out of the way: records are whole or absent.
+    bytes_.resize(static_cast<std::size_t>(record_count()) * length_);
+    bytes_.resize(end, '\0');
+  }
+  std::string rec(bytes.substr(0, length_));
+  rec.resize(length_, '\0');
+  bytes_.replace(start, length_, rec);
+  dirty_ = true;
+}
+
+bool RecordFile::close() {
+  if (!dirty_) return true;
+  if (!disc_.replace(name_, bytes_)) {
+    error_ = disc_.error();
+    return false;
+  }
+  dirty_ = false;
+  error_.clear();
+  return true;
+}
+
+}  // namespace zembra

@@ -1,0 +1,49 @@
+#pragma once
+// A random-access file of fixed-length records, numbered from 1. The file is read at
+// open; writes change it in memory and reach the disc together, at close, or not at all.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/disc.h"
+
+namespace zembra {
+
+class RecordFile {
+ public:
+  RecordFile(Disc& disc, std::string name, int record_length);
+  ~RecordFile();
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  const std::string& name() const { return name_; }
+  int record_length() const { return length_; }
+  // Whole records in the file (a partial last record does not count).
+  int record_count() const { return static_cast<int>(bytes_.size()) / length_; }
+
+  // The bytes of a record, or nothing past the end of the file.
+  std::optional<std::string> read(int record) const;
+  // The status byte; 0 past the end of the file.
+  std::uint8_t status(int record) const;
+
+  // Write a record (padded with NUL or cut to the record length). Records between the
+  // old end and this one read as not live.
+  void write(int record, std::string_view bytes);
+
+  // Commit the writes. True when there was nothing to write or the disc took them.
+  bool close();
+  bool dirty() const { return dirty_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  Disc& disc_;
+  std::string name_;
+  int length_;
+  std::string bytes_;
+  bool dirty_ = false;
+  std::string error_;
+};
+
+}  // namespace zembra

@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+  std::puts("zembra: the terminal is not built yet");
+  return 0;
+}

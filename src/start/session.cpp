@@ -1,0 +1,24 @@
+#include "start/system.h"
+
+namespace zembra {
+
+StartResult start_program(HandOverBlock& block, Machine& machine, const StartSettings& settings) {
+  block = HandOverBlock{};
+  block.machine_type = static_cast<std::int16_t>(settings.machine_type);
+  block.data_drive = static_cast<std::int16_t>(settings.data_drive);
+  block.function_number = static_cast<std::int16_t>(settings.function_number);
+  block.foreground_colour = static_cast<float>(settings.foreground);
+  block.background_colour = static_cast<float>(settings.background);
+  block.border_colour = static_cast<float>(settings.border);
+  block.account_number = 0;
+
+  StartResult result;
+  RecordFile master(machine.disc, master_file(block), kFormRecordLength);
+  FormRecord date = read_form_record(master, master::kDate);
+  date.set_chars(21, 10, settings.date.empty() ? machine.clock.today() : settings.date);
+  write_form_record(master, master::kDate, date);
+  if (!master.close()) result.error = master.error();
+  return result;
+}
+
+}  // namespace zembra
