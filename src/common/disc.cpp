@@ -59,50 +59,69 @@ bool Disc::fault(int& countdown) {
   return --countdown == 0;
 }
 
-bool Disc::replace(std::string_view name, std::string_view bytes) {
-  error_.clear();
+std::optional<std::filesystem::path> Disc::stage(std::string_view name, std::string_view bytes) {
   const auto path = path_of(name);
   if (!path) {
     error_ = "BAD FILE NAME " + std::string(name);
-    return false;
+    return std::nullopt;
   }
-  const auto folder = path->parent_path();
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  std::string temp = path->string() + ".new";
-  auto fail = [&](const char* what, int fd) {
-    error_ = std::string(what) + " " + std::string(name) + ": " + std::strerror(errno ? errno : EIO);
+  std::filesystem::create_directories(path->parent_path(), ec);
+  const std::string temp = path->string() + ".new";
+  auto fail = [&](const char* what, int fd, int code) -> std::optional<std::filesystem::path> {
+    error_ = std::string(what) + " " + std::string(name) + ": " + std::strerror(code);
     if (fd >= 0) ::close(fd);
     ::unlink(temp.c_str());
-    return false;
+    return std::nullopt;
   };
-  errno = 0;
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail("CANNOT WRITE", -1);
-  if (faults_.disc_full) {
-    errno = ENOSPC;
-    return fail("CANNOT WRITE", fd);
+  if (fd < 0) return fail("CANNOT WRITE", -1, errno);
+  if (faults_.disc_full) return fail("CANNOT WRITE", fd, ENOSPC);
+  if (fault(faults_.fail_write)) return fail("CANNOT WRITE", fd, EIO);
+  if (!write_whole(fd, bytes)) return fail("CANNOT WRITE", fd, errno);
+  if (fault(faults_.fail_fsync)) return fail("CANNOT SYNC", fd, EIO);
+  if (::fsync(fd) != 0) return fail("CANNOT SYNC", fd, errno);
+  if (::close(fd) != 0) return fail("CANNOT WRITE", -1, errno);
+  return std::filesystem::path(temp);
+}
+
+bool Disc::put_in_place(std::string_view name, const std::filesystem::path& staged) {
+  const auto path = path_of(name);
+  if (fault(faults_.fail_rename) || ::rename(staged.c_str(), path->c_str()) != 0) {
+    error_ = "CANNOT REPLACE " + std::string(name) + ": " + std::strerror(errno ? errno : EIO);
+    ::unlink(staged.c_str());
+    return false;
   }
-  if (fault(faults_.fail_write)) {
-    errno = EIO;
-    return fail("CANNOT WRITE", fd);
-  }
-  if (!write_whole(fd, bytes)) return fail("CANNOT WRITE", fd);
-  if (fault(faults_.fail_fsync)) {
-    errno = EIO;
-    return fail("CANNOT SYNC", fd);
-  }
-  if (::fsync(fd) != 0) return fail("CANNOT SYNC", fd);
-  if (::close(fd) != 0) return fail("CANNOT WRITE", -1);
-  if (fault(faults_.fail_rename)) {
-    errno = EIO;
-    return fail("CANNOT REPLACE", -1);
-  }
-  if (::rename(temp.c_str(), path->c_str()) != 0) return fail("CANNOT REPLACE", -1);
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dir = ::open(path->parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
+  }
+  return true;
+}
+
+bool Disc::replace(std::string_view name, std::string_view bytes) {
+  error_.clear();
+  const auto staged = stage(name, bytes);
+  return staged && put_in_place(name, *staged);
+}
+
+bool Disc::replace_all(const std::vector<std::pair<std::string, std::string>>& files) {
+  error_.clear();
+  std::vector<std::filesystem::path> staged;
+  for (const auto& [name, bytes] : files) {
+    auto temp = stage(name, bytes);
+    if (!temp) {
+      for (const auto& t : staged) ::unlink(t.c_str());
+      return false;
+    }
+    staged.push_back(*temp);
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (!put_in_place(files[i].first, staged[i])) {
+      for (std::size_t j = i + 1; j < staged.size(); ++j) ::unlink(staged[j].c_str());
+      return false;
+    }
   }
   return true;
 }

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zembra {
 
@@ -36,11 +38,18 @@ class Disc {
   // the same folder, fsync, rename, fsync of the folder. False and error() on failure.
   bool replace(std::string_view name, std::string_view bytes);
 
+  // Replace several files together: every new file is written and synced before the first
+  // one is renamed into place, so a failure while writing leaves every old file as it was.
+  bool replace_all(const std::vector<std::pair<std::string, std::string>>& files);
+
   const std::string& error() const { return error_; }
   FaultPlan& faults() { return faults_; }
 
  private:
   bool fault(int& countdown);
+  // Write and sync name's new bytes beside it; the temporary path, or nothing on failure.
+  std::optional<std::filesystem::path> stage(std::string_view name, std::string_view bytes);
+  bool put_in_place(std::string_view name, const std::filesystem::path& staged);
 
   std::filesystem::path root_;
   std::string error_;

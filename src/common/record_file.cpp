@@ -1,6 +1,8 @@
 #include "common/record_file.h"
 
 #include <exception>
+#include <utility>
+#include <vector>
 
 namespace zembra {
 
@@ -8,8 +10,9 @@ RecordFile::RecordFile(Disc& disc, std::string name, int record_length)
     : disc_(disc), name_(std::move(name)), length_(record_length), bytes_(disc.read_all(name_)) {}
 
 RecordFile::~RecordFile() {
-  // A session ended by a signal unwinds through here: leave the old file whole.
-  if (dirty_ && std::uncaught_exceptions() == 0) close();
+  // A session ended by a signal unwinds through here: leave the old file whole. A close
+  // that failed is not tried again behind the program's back.
+  if (dirty_ && !close_tried_ && std::uncaught_exceptions() == 0) close();
 }
 
 std::optional<std::string> RecordFile::read(int record) const {
@@ -38,6 +41,7 @@ void RecordFile::write(int record, std::string_view bytes) {
 }
 
 bool RecordFile::close() {
+  close_tried_ = true;
   if (!dirty_) return true;
   if (!disc_.replace(name_, bytes_)) {
     error_ = disc_.error();
@@ -45,6 +49,23 @@ bool RecordFile::close() {
   }
   dirty_ = false;
   error_.clear();
+  return true;
+}
+
+bool close_together(std::initializer_list<RecordFile*> files, std::string& error) {
+  std::vector<std::pair<std::string, std::string>> writes;
+  Disc* disc = nullptr;
+  for (RecordFile* f : files) {
+    f->close_tried_ = true;
+    if (f->dirty_) writes.emplace_back(f->name_, f->bytes_);
+    disc = &f->disc_;
+  }
+  if (writes.empty()) return true;
+  if (!disc->replace_all(writes)) {
+    error = disc->error();
+    return false;
+  }
+  for (RecordFile* f : files) f->dirty_ = false;
   return true;
 }
 

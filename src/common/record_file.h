@@ -3,6 +3,7 @@
 // open; writes change it in memory and reach the disc together, at close, or not at all.
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@
 #include "common/disc.h"
 
 namespace zembra {
+
+class RecordFile;
+bool close_together(std::initializer_list<RecordFile*> files, std::string& error);
 
 class RecordFile {
  public:
@@ -34,6 +38,9 @@ class RecordFile {
 
   // Commit the writes. True when there was nothing to write or the disc took them.
   bool close();
+  // Commit several files together (see Disc::replace_all); false and error() on failure,
+  // every file then keeps its writes in memory so that a later close can try again.
+  friend bool close_together(std::initializer_list<RecordFile*> files, std::string& error);
   bool dirty() const { return dirty_; }
   const std::string& error() const { return error_; }
 
@@ -43,6 +50,7 @@ class RecordFile {
   int length_;
   std::string bytes_;
   bool dirty_ = false;
+  bool close_tried_ = false;
   std::string error_;
 };
 
