@@ -17,7 +17,13 @@ StartResult start_program(HandOverBlock& block, Machine& machine, const StartSet
   FormRecord date = read_form_record(master, master::kDate);
   date.set_chars(21, 10, settings.date.empty() ? machine.clock.today() : settings.date);
   write_form_record(master, master::kDate, date);
+  // A disc whose studio has not yet named itself starts with the studio identification.
+  const bool identified = master.status(master::kIdentification) == kLive;
   if (!master.close()) result.error = master.error();
+  if (settings.studio || !identified) {
+    block.screen_number = 1;
+    result.first = ProgramName::ZEMB01;
+  }
   return result;
 }
 

@@ -29,8 +29,9 @@ struct StartSettings {
 };
 
 // The start program: fill in the hand-over block, write the current date into master
-// record 1 (characters 21 to 30), and name the first program to run. False with a
-// message when the date cannot be written.
+// record 1 (characters 21 to 30), and name the first program to run: the menu program, or
+// the set-up of the studio identification form (screen 1) when the disc has no
+// identification yet or it was asked for. error tells when the date could not be written.
 struct StartResult {
   ProgramName first = ProgramName::ZEMB02;
   std::string error;
