@@ -1,6 +1,7 @@
 #include "common/disc.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -59,6 +60,10 @@ bool Disc::fault(int& countdown) {
   return --countdown == 0;
 }
 
+void Disc::step() {
+  if (fault(faults_.kill_at_step)) ::kill(::getpid(), SIGKILL);
+}
+
 std::optional<std::filesystem::path> Disc::stage(std::string_view name, std::string_view bytes) {
   const auto path = path_of(name);
   if (!path) {
@@ -78,7 +83,9 @@ std::optional<std::filesystem::path> Disc::stage(std::string_view name, std::str
   if (fd < 0) return fail("CANNOT WRITE", -1, errno);
   if (faults_.disc_full) return fail("CANNOT WRITE", fd, ENOSPC);
   if (fault(faults_.fail_write)) return fail("CANNOT WRITE", fd, EIO);
+  step();
   if (!write_whole(fd, bytes)) return fail("CANNOT WRITE", fd, errno);
+  step();
   if (fault(faults_.fail_fsync)) return fail("CANNOT SYNC", fd, EIO);
   if (::fsync(fd) != 0) return fail("CANNOT SYNC", fd, errno);
   if (::close(fd) != 0) return fail("CANNOT WRITE", -1, errno);
@@ -87,6 +94,7 @@ std::optional<std::filesystem::path> Disc::stage(std::string_view name, std::str
 
 bool Disc::put_in_place(std::string_view name, const std::filesystem::path& staged) {
   const auto path = path_of(name);
+  step();
   if (fault(faults_.fail_rename) || ::rename(staged.c_str(), path->c_str()) != 0) {
     error_ = "CANNOT REPLACE " + std::string(name) + ": " + std::strerror(errno ? errno : EIO);
     ::unlink(staged.c_str());

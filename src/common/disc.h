@@ -13,11 +13,14 @@
 namespace zembra {
 
 // Faults a test can arm: the Nth call of a kind fails (1 = the next one; 0 = never).
+// kill_at_step: the process kills itself with SIGKILL at the Nth step of a file write
+// (each write, fsync and rename is one step), for the crash tests of the real program.
 struct FaultPlan {
   int fail_write = 0;
   int fail_fsync = 0;
   int fail_rename = 0;
   bool disc_full = false;
+  int kill_at_step = 0;
 };
 
 class Disc {
@@ -47,6 +50,7 @@ class Disc {
 
  private:
   bool fault(int& countdown);
+  void step();
   // Write and sync name's new bytes beside it; the temporary path, or nothing on failure.
   std::optional<std::filesystem::path> stage(std::string_view name, std::string_view bytes);
   bool put_in_place(std::string_view name, const std::filesystem::path& staged);
