@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${ZEMBRA_FUZZ_SECONDS:-20}
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZEMBRA_FUZZ=ON -DZEMBRA_SANITIZE=ON -DZEMBRA_TESTS=OFF >/dev/null
+  -DZEMBRA_FUZZ=ON -DZEMBRA_SANITIZE=ON -DZEMBRA_TESTS=OFF -DZEMBRA_BENCH=OFF >/dev/null
 cmake --build build/fuzz
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 log=build/release-build.log
 mkdir -p build
-if ! { cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEMBRA_TESTS=OFF &&
+if ! { cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEMBRA_TESTS=OFF -DZEMBRA_BENCH=OFF &&
        cmake --build build/release --target zembra; } >"$log" 2>&1; then
   cat "$log" >&2
   exit 1

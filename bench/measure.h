@@ -1,0 +1,33 @@
+#pragma once
+// Every figure beside its floor, measured in the same run: the subject and the floor run
+// one after the other in each iteration, so a noisy machine slows both alike.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace zembra::bench {
+
+template <class Subject, class Floor>
+void measure(benchmark::State& state, Subject&& subject, Floor&& floor) {
+  using clock = std::chrono::steady_clock;
+  double subject_seconds = 0;
+  double floor_seconds = 0;
+  for (auto _ : state) {
+    const auto t0 = clock::now();
+    subject();
+    const auto t1 = clock::now();
+    floor();
+    const auto t2 = clock::now();
+    const double s = std::chrono::duration<double>(t1 - t0).count();
+    subject_seconds += s;
+    floor_seconds += std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(s);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["us"] = subject_seconds / n * 1e6;
+  state.counters["floor_us"] = floor_seconds / n * 1e6;
+  state.counters["ratio"] = floor_seconds > 0 ? subject_seconds / floor_seconds : 0;
+}
+
+}  // namespace zembra::bench
