@@ -2,6 +2,8 @@
 
 #include "common/file_names.h"
 
+#include <algorithm>
+
 namespace zembra {
 
 std::string list_file_name(const HandOverBlock& block, const Layout& layout) {
@@ -11,6 +13,7 @@ std::string list_file_name(const HandOverBlock& block, const Layout& layout) {
 std::vector<Record> read_list(const RecordFile& file, const Layout& layout, int first_record,
                               int max_entries) {
   std::vector<Record> entries;
+  entries.reserve(static_cast<std::size_t>(std::min(max_entries, file.record_count())));
   for (int i = 0; i < max_entries; ++i) {
     const auto bytes = file.read(first_record + i);
     if (!bytes || static_cast<std::uint8_t>((*bytes)[0]) != kLive) break;

@@ -6,19 +6,22 @@ namespace zembra {
 
 Record decode(const Layout& layout, std::string_view bytes) {
   Record record;
-  std::string padded(bytes.substr(0, layout.record_length));
-  padded.resize(layout.record_length, ' ');
-  record.status = static_cast<std::uint8_t>(padded[0]);
+  const auto length = static_cast<std::size_t>(layout.record_length);
+  std::string padded;
+  if (bytes.size() < length) {
+    padded = fit(bytes, length);
+    bytes = padded;
+  }
+  record.status = static_cast<std::uint8_t>(bytes[0]);
+  record.fields.resize(layout.fields.size());
   std::size_t at = 1;
-  for (const FieldSpec& spec : layout.fields) {
-    const auto w = static_cast<std::size_t>(spec.width);
-    Field field;
-    if (spec.kind == FieldKind::Index) {
-      field.index = int16_from(std::string_view(padded).substr(at, 2));
+  for (std::size_t i = 0; i < layout.fields.size(); ++i) {
+    const auto w = static_cast<std::size_t>(layout.fields[i].width);
+    if (layout.fields[i].kind == FieldKind::Index) {
+      record.fields[i].index = int16_from(bytes.substr(at, 2));
     } else {
-      field.text = padded.substr(at, w);
+      record.fields[i].text.assign(bytes.substr(at, w));
     }
-    record.fields.push_back(std::move(field));
     at += w;
   }
   return record;
