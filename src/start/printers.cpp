@@ -1,66 +1,227 @@
 #include "start/printers.h"
 
-#include <chrono>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <functional>
+#include <utility>
+
+#include "start/printer_parts.h"
 
 namespace zembra {
 
+namespace printing {
+
 namespace {
 
-// One text file a job in a folder, named by the time and a running number.
-class FolderPrinter : public Printer {
+constexpr int job_number_digits = 6;
+
+std::string system_reason(const std::string& what, int error) {
+  return what + ": " + std::strerror(error);
+}
+
+// The number of a job file ("job-000012-..."), or 0 for any other name.
+long job_number(const std::string& name) {
+  if (name.size() < 4 + job_number_digits || name.compare(0, 4, "job-") != 0) return 0;
+  long number = 0;
+  for (int i = 0; i < job_number_digits; ++i) {
+    const char c = name[static_cast<std::size_t>(4 + i)];
+    if (c < '0' || c > '9') return 0;
+    number = number * 10 + (c - '0');
+  }
+  return number;
+}
+
+long highest_job_number(const std::filesystem::path& folder) {
+  long highest = 0;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    highest = std::max(highest, job_number(it->path().filename().string()));
+  }
+  return highest;
+}
+
+std::string job_name(long number, std::string_view extension) {
+  std::string digits = std::to_string(number);
+  if (digits.size() < job_number_digits) {
+    digits.insert(0, job_number_digits - digits.size(), '0');
+  }
+  char stamp[32] = "";
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (localtime_r(&now, &local) != nullptr) {
+    std::strftime(stamp, sizeof stamp, "-%Y%m%d-%H%M%S", &local);
+  }
+  return "job-" + digits + stamp + std::string(extension);
+}
+
+}  // namespace
+
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+std::string write_job_file(const std::filesystem::path& folder, std::string_view extension,
+                           std::string_view bytes, std::filesystem::path& written) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) return "cannot make folder " + folder.string() + ": " + ec.message();
+  long number = highest_job_number(folder) + 1;
+  for (int tries = 0; tries < 1000; ++tries, ++number) {
+    const std::filesystem::path path = folder / job_name(number, extension);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return system_reason("cannot write in " + folder.string(), errno);
+    }
+    const bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
+    const int write_error = errno;
+    if (::close(fd) != 0 || !ok) {
+      const int error = ok ? errno : write_error;
+      ::unlink(path.c_str());
+      return system_reason("cannot write " + path.string(), error);
+    }
+    written = path;
+    return {};
+  }
+  return "no free job name in " + folder.string();
+}
+
+std::string append_to_file(const std::filesystem::path& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) return system_reason("cannot open " + path.string(), errno);
+  struct stat before {};
+  const bool sized = ::fstat(fd, &before) == 0;
+  const bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
+  const int error = errno;
+  if (!ok) {
+    // Half a job at the end of the file would run into the next one.
+    if (sized && S_ISREG(before.st_mode)) {
+      [[maybe_unused]] const int ignored = ::ftruncate(fd, before.st_size);
+    }
+    ::close(fd);
+    return system_reason("cannot write " + path.string(), error);
+  }
+  if (::close(fd) != 0) return system_reason("cannot write " + path.string(), errno);
+  return {};
+}
+
+}  // namespace printing
+
+namespace {
+
+using Deliver = std::function<std::string(std::string_view job)>;
+
+// Gathers a job and hands it whole to its destination when it ends. A job the
+// destination refuses is kept as a text file in the data folder's PRINTER folder.
+class JobPrinter : public Printer {
  public:
-  explicit FolderPrinter(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  JobPrinter(Deliver deliver, std::filesystem::path keep_folder)
+      : deliver_(std::move(deliver)), keep_folder_(std::move(keep_folder)) {}
   void begin_job() override { job_.clear(); }
   void write(std::string_view bytes) override { job_ += bytes; }
   std::string end_job() override {
-    std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
-    const auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
-    const auto path = folder_ / ("job-" + std::to_string(stamp) + "-" + std::to_string(++count_) + ".txt");
-    std::ofstream out(path, std::ios::binary);
-    out << job_;
-    return out ? std::string() : "PRINT JOB NOT WRITTEN TO " + path.string();
+    std::string job = std::move(job_);
+    job_.clear();
+    if (job.empty()) return {};  // nothing to print: no empty sheet, no empty file
+    const std::string failure = deliver_(job);
+    if (failure.empty()) return {};
+    std::filesystem::path kept;
+    const std::string keep_failure = printing::write_job_file(keep_folder_, ".txt", job, kept);
+    if (keep_failure.empty()) {
+      return one_line("PRINTER FAILED (" + failure + ")  -  JOB KEPT IN " + kept.string());
+    }
+    return one_line("PRINTER FAILED (" + failure + ")  -  JOB LOST (" + keep_failure + ")");
   }
 
  private:
-  std::filesystem::path folder_;
-  std::string job_;
-  int count_ = 0;
-};
-
-// Every job appended to one file.
-class FilePrinter : public Printer {
- public:
-  explicit FilePrinter(std::filesystem::path path) : path_(std::move(path)) {}
-  void begin_job() override { job_.clear(); }
-  void write(std::string_view bytes) override { job_ += bytes; }
-  std::string end_job() override {
-    std::ofstream out(path_, std::ios::binary | std::ios::app);
-    out << job_;
-    return out ? std::string() : "PRINT JOB NOT WRITTEN TO " + path_.string();
+  // The message goes on one screen line: no control bytes from a file name or the spooler.
+  static std::string one_line(std::string text) {
+    for (char& c : text) {
+      if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
+    }
+    return text;
   }
 
- private:
-  std::filesystem::path path_;
+  Deliver deliver_;
+  std::filesystem::path keep_folder_;
   std::string job_;
 };
+
+Deliver to_folder(std::filesystem::path folder) {
+  return [folder = std::move(folder)](std::string_view job) {
+    std::filesystem::path written;
+    return printing::write_job_file(folder, ".txt", job, written);
+  };
+}
+
+Deliver to_file(std::filesystem::path path) {
+  return [path = std::move(path)](std::string_view job) {
+    return printing::append_to_file(path, job);
+  };
+}
+
+Deliver to_spooler(std::string queue) {
+  return
+      [queue = std::move(queue)](std::string_view job) { return printing::spool_job(queue, job); };
+}
+
+Deliver to_pdf(std::filesystem::path folder) {
+  return [folder = std::move(folder)](std::string_view job) {
+    std::string pdf;
+    std::string failure = printing::render_pdf(job, pdf);
+    if (!failure.empty()) return failure;
+    std::filesystem::path written;
+    return printing::write_job_file(folder, ".pdf", pdf, written);
+  };
+}
+
+// The text after prefix when destination starts with it and something follows.
+bool after(const std::string& destination, std::string_view prefix, std::string& rest) {
+  if (!destination.starts_with(prefix) || destination.size() == prefix.size()) return false;
+  rest = destination.substr(prefix.size());
+  return true;
+}
 
 }  // namespace
 
 std::unique_ptr<Printer> make_printer(const std::string& destination,
                                       const std::filesystem::path& data_root, std::string& error) {
-  if (destination.empty()) return std::make_unique<FolderPrinter>(data_root / "PRINTER");
-  if (destination.starts_with("dir:") && destination.size() > 4) {
-    return std::make_unique<FolderPrinter>(destination.substr(4));
+  const std::filesystem::path keep = data_root / "PRINTER";
+  std::string rest;
+  Deliver deliver;
+  if (destination.empty()) {
+    deliver = to_folder(keep);
+  } else if (after(destination, "dir:", rest)) {
+    deliver = to_folder(rest);
+  } else if (after(destination, "file:", rest)) {
+    deliver = to_file(rest);
+  } else if (after(destination, "pdf:", rest)) {
+    deliver = to_pdf(rest);
+  } else if (destination == "lp") {
+    deliver = to_spooler({});
+  } else if (after(destination, "lp:", rest) && !rest.starts_with('-')) {
+    deliver = to_spooler(rest);
+  } else {
+    error = "unknown printer destination \"" + destination +
+            "\" (use dir:PATH, file:PATH, lp, lp:QUEUE or pdf:PATH)";
+    return nullptr;
   }
-  if (destination.starts_with("file:") && destination.size() > 5) {
-    return std::make_unique<FilePrinter>(destination.substr(5));
-  }
-  error = "unknown printer destination: " + destination;
-  return nullptr;
+  return std::make_unique<JobPrinter>(std::move(deliver), keep);
 }
 
 }  // namespace zembra

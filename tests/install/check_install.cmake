@@ -1,0 +1,26 @@
+# Installs the build into a fresh prefix and checks that the program and its manual page
+# are where a user looks for them.
+#   cmake -DBUILD_DIR=<build> -DPREFIX=<prefix> [-DMANDIR=share/man] -P check_install.cmake
+if(NOT BUILD_DIR OR NOT PREFIX)
+  message(FATAL_ERROR "BUILD_DIR and PREFIX are required")
+endif()
+if(NOT MANDIR)
+  set(MANDIR share/man)
+endif()
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed (${result}):\n${output}")
+endif()
+foreach(installed bin/zembra "${MANDIR}/man1/zembra.1")
+  if(NOT EXISTS "${PREFIX}/${installed}")
+    message(FATAL_ERROR "not installed: ${PREFIX}/${installed}\n${output}")
+  endif()
+endforeach()
+file(READ "${PREFIX}/${MANDIR}/man1/zembra.1" page)
+if(NOT page MATCHES "^\\.TH ZEMBRA 1")
+  message(FATAL_ERROR "zembra.1 is not the manual page")
+endif()
+file(REMOVE_RECURSE "${PREFIX}")
+message(STATUS "installed: bin/zembra, ${MANDIR}/man1/zembra.1")
