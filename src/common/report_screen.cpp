@@ -1,0 +1,77 @@
+#include "common/report_screen.h"
+
+#include "common/file_names.h"
+#include "common/list_files.h"
+#include "common/records.h"
+#include "common/text.h"
+
+namespace zembra {
+
+void go_to_row(Console& console, int row) {
+  if (console.machine_type() != 2) {
+    console.move_to(row, 1);
+    return;
+  }
+  console.write('\x1e');
+  console.line_end();
+  if (row > 2) console.write(repeat('\n', static_cast<std::size_t>(row - 2)));
+}
+
+void clear_message_line(Console& console, int width) {
+  const std::string gap = blanks(static_cast<std::size_t>(width));
+  if (console.machine_type() != 2) {
+    console.move_to(kMessageRow, 1);
+    console.write(gap);
+    console.move_to(kMessageRow, 1);
+    return;
+  }
+  console.write('\r');
+  console.write(gap);
+  console.write('\r');
+}
+
+void show_message(Console& console, int width, std::string_view text) {
+  clear_message_line(console, width);
+  console.write(text);
+}
+
+void show_account_line(Console& console, const PageHeaderData& data) {
+  if (console.machine_type() != 2) {
+    console.move_to(24, 1);
+    console.write(account_line(data));
+    return;
+  }
+  console.write(account_line(data));
+  console.write("\r\x0b\x0b\x0b\x0b\x0b");
+}
+
+void tell_operator(Console& console, int row, std::string_view text) {
+  // What stood on the row comes back afterwards (the total, a menu line).
+  const std::string before = console.screen().text(row, 1, 79);
+  go_to_row(console, row);
+  console.write(fit(text, 79));
+  console.wait_key();
+  if (console.machine_type() != 2) {
+    console.move_to(row, 1);
+  } else {
+    console.write('\r');
+  }
+  console.write(before);
+  if (console.machine_type() == 2) console.write('\r');
+}
+
+std::vector<std::string> read_size_words(Disc& disc, const HandOverBlock& block) {
+  std::vector<std::string> words;
+  for (const std::string& name :
+       read_names(disc, studio_file(block, kFint.stem), kFint, kMaxSizes)) {
+    words.push_back(first_word(name));
+  }
+  return words;
+}
+
+std::string size_word(const std::vector<std::string>& words, int index) {
+  if (index < 1 || index > static_cast<int>(words.size())) return {};
+  return words[static_cast<std::size_t>(index - 1)];
+}
+
+}  // namespace zembra

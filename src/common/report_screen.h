@@ -1,0 +1,44 @@
+#pragma once
+// What the report programs share on the screen: rows reached by machine type (type 2 goes
+// home, a line end, then row - 2 line feeds), the message line of row 19, the account line
+// of row 24, and the print size names as the reports show them (first word of each name).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/console.h"
+#include "common/disc.h"
+#include "common/handover.h"
+#include "common/page_header.h"
+
+namespace zembra {
+
+inline constexpr int kMessageRow = 19;
+// A free row of the multiple summary printout menu, for what a queued report must tell.
+inline constexpr int kQueueNoticeRow = 23;
+
+// Column 1 of the row.
+void go_to_row(Console& console, int row);
+
+// Blank the first width columns of the message line and leave the cursor at its start.
+// Type 2 blanks the line the cursor stands on: a carriage return, the blanks, a return.
+void clear_message_line(Console& console, int width);
+void show_message(Console& console, int width, std::string_view text);
+
+// The account line on row 24; type 2 writes it on the current line, then a carriage
+// return and five rows up, so that the cursor stands on the message line.
+void show_account_line(Console& console, const PageHeaderData& data);
+
+// Something the operator must know (a print job that did not go out, a work file not
+// written): the text on the row, cut to 79 characters, then a key; then the row shows
+// again what it showed before.
+void tell_operator(Console& console, int row, std::string_view text);
+
+// Print size names 1 to 15 from FINT, stopping at the first record not in use, each cut
+// before its first blank.
+std::vector<std::string> read_size_words(Disc& disc, const HandOverBlock& block);
+// The name of a print size index; empty for an index without a name.
+std::string size_word(const std::vector<std::string>& words, int index);
+
+}  // namespace zembra

@@ -1,0 +1,62 @@
+#pragma once
+// What the reports read of an account and of the studio's tables, and the few ways they
+// write a value into a column.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/common.h"
+
+namespace zembra::reports {
+
+struct Album {
+  int purchaser = 0;
+  std::string page_size;
+  int block = 0;  // the album's block in the album pages
+  std::vector<Record> pages;
+};
+
+struct AccountData {
+  // Studio tables.
+  std::vector<Record> sizes;
+  std::vector<Record> products;
+  std::vector<Record> folios;
+  // The account's lists.
+  std::vector<std::string> purchasers;
+  std::vector<Record> proofs;
+  std::vector<Record> photos;
+  std::vector<Record> folio_purchases;
+  std::vector<Record> product_purchases;
+  std::vector<Record> payments;
+  std::vector<Album> albums;
+};
+
+AccountData read_account(Disc& disc, const HandOverBlock& block);
+
+// The entry `index` (from 1) of a table, or nothing.
+const Record* entry_at(const std::vector<Record>& table, int index);
+// A name of a lookup table, blanks cut off the end; empty when there is none.
+std::string name_at(const std::vector<std::string>& names, int index);
+std::string size_name(const AccountData& data, int index);
+
+// A stored number as a whole number (nearest, a half away from zero).
+long stored_number(std::string_view text);
+// The proof text shown with a proof: "005" for 5, "012" for 12, the first word else.
+std::string proof_text(std::string_view stored);
+bool proof_given(std::string_view stored);
+// The H/V/S letter of the directory entry a stored proof number names (upper case), or
+// nothing when the directory holds no such entry or the entry has no letter.
+std::optional<char> proof_format(const AccountData& data, std::string_view stored);
+
+// A whole number right-aligned in width columns; all asterisks when it does not fit.
+std::string number_in_mask(long value, int width);
+
+}  // namespace zembra::reports
+
+namespace zembra::reports {
+// A roll or frame number as the duplicate search compares them: a number typed with or
+// without leading zeros is the same number ("12", "012" and " 12" are "012" for width
+// 3); any other text stays as it is.
+std::string number_key(std::string_view stored, std::size_t width);
+}  // namespace zembra::reports

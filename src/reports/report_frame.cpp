@@ -1,0 +1,171 @@
+#include "reports/report_frame.h"
+
+#include <chrono>
+#include <utility>
+
+namespace zembra::reports {
+
+namespace {
+
+constexpr int kLineWidth = 79;
+constexpr int kPageLimit = 55;  // a new page once this many lines are on the page
+
+// Where rows are reached: machine type 1 by position; machine type 2 from home by line
+// feeds, the picture standing one row lower there.
+class Rows {
+ public:
+  explicit Rows(Console& console) : console_(console) {}
+
+  void go(int row) { go_to_row(console_, row); }
+  // A row of the picture: one lower on machine type 2 (the account row stays at 24).
+  int picture(int row) const { return console_.machine_type() == 2 ? row + 1 : row; }
+
+  void show(int row, const std::string& text) {
+    go(picture(row));
+    console_.write(fit(text, kLineWidth));
+  }
+  void message(std::string_view text) {
+    go(picture(kMessageRow));
+    console_.write(blanks(kLineWidth));
+    go(picture(kMessageRow));
+    console_.write(text);
+  }
+  void account(const PageHeaderData& header) {
+    go(kAccountRow);
+    console_.write(fit(account_line(header), kLineWidth));
+  }
+
+ private:
+  Console& console_;
+};
+
+struct Page {
+  std::size_t section;
+  std::size_t first;
+};
+
+std::vector<Page> pages_of(const std::vector<Section>& sections) {
+  std::vector<Page> pages;
+  for (std::size_t s = 0; s < sections.size(); ++s) {
+    std::size_t first = 0;
+    do {
+      pages.push_back({s, first});
+      first += kRowsShown;
+    } while (first < sections[s].lines.size());
+  }
+  return pages;
+}
+
+void show_page(Rows& rows, const ReportScreen& screen, const std::vector<Section>& sections,
+               const Page& page) {
+  const Section& section = sections[page.section];
+  rows.show(3, section.line3.empty() ? header_line(screen, 3) : section.line3);
+  for (int i = 0; i < kRowsShown; ++i) {
+    const std::size_t n = page.first + static_cast<std::size_t>(i);
+    rows.show(kFirstRow + i, n < section.lines.size() ? section.lines[n] : std::string());
+  }
+  rows.message("ENTER COMMAND?");
+}
+
+void print_page_header(PrintJob& job, const ReportScreen& screen, const PageHeaderData& header,
+                       int& page_number, const Section& section) {
+  job.line(title_line(screen));
+  job.line();
+  print_header_box(job, header, ++page_number);
+  job.line();
+  for (int n = 3; n < screen.mask_line; ++n) {
+    const std::string text =
+        n == 3 && !section.line3.empty() ? section.line3 : header_line(screen, n);
+    job.line(trim_right(text));
+  }
+}
+
+}  // namespace
+
+void print_report(PrintJob& job, const ReportScreen& screen, const PageHeaderData& header,
+                  int& page_number, const std::vector<Section>& sections) {
+  for (std::size_t s = 0; s < sections.size(); ++s) {
+    const Section& section = sections[s];
+    if (s > 0) job.form_feed();
+    print_page_header(job, screen, header, page_number, section);
+    int count = 12;
+    for (const std::string& line : section.lines) {
+      if (count > kPageLimit) {
+        job.form_feed();
+        print_page_header(job, screen, header, page_number, section);
+        count = 12;
+      }
+      job.line(trim_right(fit(line, kLineWidth)));
+      ++count;
+    }
+  }
+  job.line();
+  job.line(repeat('-', 28) + "  END OF SUMMARY DATA  " + repeat('-', 28));
+  job.form_feed();
+  job.line();
+}
+
+ProgramName run_report(HandOverBlock& block, Machine& machine, std::initializer_list<int> screens,
+                       const ReportBuilder& build) {
+  if (!start_guard(block, machine)) return ProgramName::OperatingSystem;
+  const ReportScreen* screen = report_screen(block.screen_number);
+  bool served = false;
+  for (int n : screens) served = served || n == block.screen_number;
+  if (screen == nullptr || !served) return ProgramName::ZEMB02;
+  const bool queued = block.queue_item > 1;
+  const PageHeaderData header = read_page_header_data(machine.disc, block);
+  int page_number = 0;
+  Rows rows(machine.console);
+  if (!queued) {
+    rows.account(header);
+    rows.message("ACCESSING ACCOUNT FILES ");
+  }
+
+  const std::vector<Section> sections = build(block, machine.disc);
+  if (sections.empty()) {
+    if (queued) {
+      block.queue_item = static_cast<std::int16_t>(-block.queue_item);
+    } else {
+      // Shown long enough to be read before the menu comes back.
+      rows.message("NO DATA INPUT FOR THIS FUNCTION ");
+      machine.clock.pause(std::chrono::milliseconds(2000));
+    }
+    return ProgramName::ZEMB02;
+  }
+
+  if (queued) {
+    PrintJob job(machine.printer);
+    print_report(job, *screen, header, page_number, sections);
+    // The menu stays on the screen in a batch; a job that did not go out is told there.
+    const std::string problem = job.finish();
+    if (!problem.empty()) tell_operator(machine.console, kQueueNoticeRow, problem);
+    return ProgramName::ZEMB02;
+  }
+
+  const std::vector<Page> pages = pages_of(sections);
+  std::size_t shown = 0;
+  show_page(rows, *screen, sections, pages[shown]);
+  for (;;) {
+    const std::string k = machine.console.wait_key();
+    if (key::is(k, key::kEscape)) return ProgramName::ZEMB02;
+    if (key::is(k, key::ctrl('N'))) {
+      if (shown + 1 < pages.size()) ++shown;
+      show_page(rows, *screen, sections, pages[shown]);
+    } else if (key::is(k, key::ctrl('P'))) {
+      if (shown > 0) --shown;
+      show_page(rows, *screen, sections, pages[shown]);
+    } else if (key::is(k, key::ctrl('L'))) {
+      rows.message("LISTING OUTPUT TO PRINTER ");
+      PrintJob job(machine.printer);
+      print_report(job, *screen, header, page_number, sections);
+      const std::string problem = job.finish();
+      if (!problem.empty()) {
+        rows.message("");
+        tell_operator(machine.console, rows.picture(kMessageRow), problem);
+      }
+      rows.message("ENTER COMMAND?");
+    }
+  }
+}
+
+}  // namespace zembra::reports

@@ -1,0 +1,382 @@
+// ZEMB05: sales invoices (screens 41 and 42), colour lab invoices (39 and 40) and net
+// profit summaries (37 and 38). The lab invoices and summaries take their print counts
+// from the work file ZEMB07 writes just before.
+
+#include <array>
+#include <map>
+#include <optional>
+
+#include "reports/pricing.h"
+#include "reports/report_frame.h"
+#include "reports/report_lines.h"
+#include "reports/reports.h"
+
+namespace zembra::zemb05 {
+
+namespace {
+
+using reports::AccountData;
+using reports::Cents;
+using reports::line_of;
+using reports::money_cell;
+using reports::PrintKind;
+using reports::Section;
+
+constexpr int kSizes = 15;
+constexpr int kCommentIndent = 4;  // comment lines stand where their form shows them
+
+// ---- common pieces -------------------------------------------------------------------
+
+std::string size_label(const AccountData& data, int size) {
+  std::string name = reports::size_name(data, size);
+  return name.empty() ? "SIZE " + std::to_string(size) : name;
+}
+
+std::string folio_text(const reports::Folio& folio) {
+  return (folio.name.empty() ? std::string("UNDEFINED") : folio.name) + " GIFT FOLIO";
+}
+
+// The non-blank comment lines of master records first to last (pieces 1 to 14).
+std::vector<std::string> comment_lines(Disc& disc, const HandOverBlock& block, int first,
+                                       int last) {
+  const RecordFile master(disc, master_file(block), kFormRecordLength);
+  std::vector<std::string> lines;
+  for (int r = first; r <= last; ++r) {
+    const std::string text = trim_right(read_form_record(master, r).pieces(1, 14));
+    if (!text.empty()) lines.push_back(blanks(kCommentIndent) + text);
+  }
+  if (!lines.empty()) lines.insert(lines.begin(), std::string());
+  return lines;
+}
+
+// ---- sales invoices ------------------------------------------------------------------
+
+struct InvoiceItem {
+  long quantity = 0;
+  std::string description;
+  Cents unit = 0;
+  bool taxable = false;
+  Cents total() const { return unit * quantity; }
+};
+
+bool belongs(std::optional<int> purchaser, int index) {
+  return !purchaser || *purchaser == index;
+}
+
+std::vector<InvoiceItem> invoice_items(const AccountData& data, std::optional<int> purchaser) {
+  std::vector<InvoiceItem> items;
+  // Separate photographs by size: first prints, duplicates, package prints.
+  struct Counts {
+    long first = 0, duplicate = 0, package = 0;
+  };
+  std::map<int, Counts> by_size;
+  for (const Record& photo : data.photos) {
+    if (!belongs(purchaser, photo.fields[fde::purchaser].index)) continue;
+    const long q = reports::stored_number(photo.fields[fde::quantity].text);
+    if (q <= 0) continue;
+    Counts& counts = by_size[photo.fields[fde::size].index];
+    switch (reports::print_kind(photo.fields[fde::kind].text)) {
+      case PrintKind::First:
+        counts.first += 1;
+        counts.duplicate += q - 1;
+        break;
+      case PrintKind::Duplicate:
+        counts.duplicate += q;
+        break;
+      case PrintKind::Package:
+        counts.package += q;
+        break;
+    }
+  }
+  for (const auto& [size, counts] : by_size) {
+    const std::string name = size_label(data, size);
+    const bool tax = reports::kPhotographsTaxable;
+    if (counts.first > 0) {
+      items.push_back({counts.first, name + " FIRST PRINT",
+                       reports::print_retail(data, size, PrintKind::First, true), tax});
+    }
+    if (counts.duplicate > 0) {
+      items.push_back({counts.duplicate, name + " DUPLICATE PRINT",
+                       reports::print_retail(data, size, PrintKind::Duplicate, false), tax});
+    }
+    if (counts.package > 0) {
+      items.push_back({counts.package, name + " PACKAGE PRINT (INCLUDED)", 0, tax});
+    }
+  }
+  // Gift folios, one line per folio type.
+  std::vector<reports::Folio> folios;
+  for (const reports::Folio& folio : reports::folios_of(data)) {
+    if (belongs(purchaser, folio.purchaser)) folios.push_back(folio);
+  }
+  for (const reports::FolioType& type : reports::folio_types(folios)) {
+    items.push_back(
+        {type.count, folio_text(type.folio), type.folio.retail, reports::kFoliosTaxable});
+  }
+  // Packages and other products marked for the invoice.
+  for (const Record& purchase : data.product_purchases) {
+    if (!belongs(purchaser, purchase.fields[pde::purchaser].index)) continue;
+    const reports::ProductPrice price = reports::price_product(data, purchase);
+    if (!price.on_invoice || price.quantity <= 0) continue;
+    items.push_back({price.quantity, price.text(), price.unit_retail, price.taxable});
+  }
+  return items;
+}
+
+struct Payment {
+  std::string description;
+  Cents amount = 0;
+};
+
+std::vector<Payment> payments_of(const AccountData& data, std::optional<int> purchaser) {
+  std::vector<Payment> payments;
+  for (const Record& r : data.payments) {
+    if (!belongs(purchaser, r.fields[mde::purchaser].index)) continue;
+    const std::string& letter = r.fields[mde::credit_payment].text;
+    const bool credit = !letter.empty() && (letter[0] == 'C' || letter[0] == 'c');
+    std::string text = credit ? "CREDIT" : "PAYMENT";
+    for (int f : {mde::date, mde::payment_type}) {
+      const std::string part = trim_right(r.fields[f].text);
+      if (!part.empty()) text += "  " + part;
+    }
+    payments.push_back({text, money_cents(r.fields[mde::amount].text)});
+  }
+  return payments;
+}
+
+std::vector<std::string> invoice_lines(const reports::Rates& rates,
+                                       const std::vector<InvoiceItem>& items,
+                                       const std::vector<Payment>& payments,
+                                       const std::string& mask) {
+  std::vector<std::string> lines;
+  Cents subtotal = 0;
+  Cents taxable = 0;
+  for (const InvoiceItem& item : items) {
+    lines.push_back(line_of(mask, {{0, reports::number_in_mask(item.quantity, 3)},
+                                   {1, item.description},
+                                   {2, money_cell(item.unit)},
+                                   {3, money_cell(item.total())}}));
+    subtotal += item.total();
+    if (item.taxable) taxable += item.total();
+  }
+  auto sum_line = [&](const std::string& text, Cents amount) {
+    lines.push_back(line_of(mask, {{1, text}, {3, money_cell(amount)}}));
+  };
+  lines.emplace_back();
+  sum_line("SUBTOTAL", subtotal);
+  // The discount is taken off the whole subtotal; the tax is on what is left of the
+  // taxable part after the same discount.
+  const Cents discount = reports::percent_of(subtotal, rates.discount);
+  const Cents taxable_net = taxable - reports::percent_of(taxable, rates.discount);
+  const Cents tax = reports::percent_of(taxable_net, rates.tax);
+  if (rates.discount != 0) {
+    sum_line("LESS STUDIO DISCOUNT " + reports::rate_text(rates.discount), -discount);
+  }
+  if (rates.tax != 0) sum_line("SALES TAX " + reports::rate_text(rates.tax), tax);
+  const Cents total = subtotal - discount + tax;
+  sum_line("TOTAL", total);
+  Cents paid = 0;
+  for (const Payment& p : payments) {
+    sum_line(p.description, -p.amount);
+    paid += p.amount;
+  }
+  sum_line("BALANCE DUE", total - paid);
+  return lines;
+}
+
+std::vector<Section> sales_invoices(const HandOverBlock& block, Disc& disc) {
+  const AccountData data = reports::read_account(disc, block);
+  const reports::Rates rates = reports::read_rates(disc, block);
+  const std::string mask = reports::mask_line(*reports::report_screen(block.screen_number));
+  const bool each_purchaser = block.screen_number == 41;
+  const std::vector<std::string> comments =
+      each_purchaser
+          ? comment_lines(disc, block, master::kIndividualComments, master::kIndividualComments + 2)
+          : comment_lines(disc, block, master::kTotalComments, master::kTotalComments + 2);
+  std::vector<std::optional<int>> who;
+  if (each_purchaser) {
+    std::map<int, bool> seen;
+    for (const Record& r : data.photos) seen[r.fields[fde::purchaser].index] = true;
+    for (const reports::Folio& f : reports::folios_of(data)) seen[f.purchaser] = true;
+    for (const Record& r : data.product_purchases) seen[r.fields[pde::purchaser].index] = true;
+    for (const Record& r : data.payments) seen[r.fields[mde::purchaser].index] = true;
+    for (const auto& entry : seen) who.emplace_back(entry.first);
+  } else {
+    who.emplace_back(std::nullopt);
+  }
+  std::vector<Section> sections;
+  for (const std::optional<int>& purchaser : who) {
+    const std::vector<InvoiceItem> items = invoice_items(data, purchaser);
+    const std::vector<Payment> payments = payments_of(data, purchaser);
+    if (items.empty() && payments.empty()) continue;
+    Section section;
+    section.line3 = "PURCHASER: " + (purchaser ? reports::name_at(data.purchasers, *purchaser)
+                                               : std::string("ALL PURCHASERS"));
+    section.lines = invoice_lines(rates, items, payments, mask);
+    section.lines.insert(section.lines.end(), comments.begin(), comments.end());
+    sections.push_back(std::move(section));
+  }
+  return sections;
+}
+
+// ---- print counts from the work file ---------------------------------------------------
+
+// One count of the work file: two bytes, low first, then a blank.
+int count_at(const RecordFile& file, int record, int field) {
+  const auto bytes = file.read(record);
+  if (!bytes) return 0;
+  return int16_from(std::string_view(*bytes).substr(static_cast<std::size_t>(3 * field), 2));
+}
+
+int lab_of(const HandOverBlock& block) {
+  return block.screen_number == 38 || block.screen_number == 40 ? 2 : 1;
+}
+
+struct Lab {
+  std::string name, address, city, telephone, representative, account;
+};
+
+Lab read_lab(Disc& disc, const HandOverBlock& block) {
+  const RecordFile master(disc, master_file(block), kFormRecordLength);
+  const int r = lab_of(block) == 2 ? master::kLab2 : master::kLab1;
+  const FormRecord a = read_form_record(master, r);
+  const FormRecord b = read_form_record(master, r + 1);
+  const FormRecord c = read_form_record(master, r + 2);
+  return {trim_right(a.pieces(1, 8)), trim_right(a.pieces(9, 8)), trim_right(b.pieces(1, 8)),
+          trim_right(b.pieces(9, 8)), trim_right(c.pieces(1, 8)), trim_right(c.pieces(9, 1))};
+}
+
+// ---- colour lab invoices -------------------------------------------------------------
+
+std::vector<Section> lab_invoice(const HandOverBlock& block, Disc& disc) {
+  const AccountData data = reports::read_account(disc, block);
+  const int lab = lab_of(block);
+  const std::string mask = reports::mask_line(*reports::report_screen(block.screen_number));
+  std::vector<std::string> prints;
+  Cents total = 0;
+  {
+    const RecordFile counts(disc, work_file(block), 6);
+    for (int s = 1; s <= kSizes; ++s) {
+      for (const bool first : {true, false}) {
+        const int n = count_at(counts, s, first ? 0 : 1);
+        if (n <= 0) continue;
+        const Cents unit = reports::print_lab_cost(data, s, lab, first);
+        prints.push_back(line_of(
+            mask, {{0, reports::number_in_mask(n, 3)},
+                   {1, size_label(data, s) + (first ? " FIRST PRINTS" : " DUPLICATE PRINTS")},
+                   {2, money_cell(unit)},
+                   {3, money_cell(unit * n)}}));
+        total += unit * n;
+      }
+    }
+  }
+  if (prints.empty()) return {};
+  const Lab id = read_lab(disc, block);
+  Section section;
+  auto add = [&](const std::string& label, const std::string& value) {
+    if (!value.empty()) section.lines.push_back(label + value);
+  };
+  section.lines.push_back("COLOR LAB " + std::to_string(lab) + ":  " + id.name);
+  add("              ", id.address);
+  add("              ", id.city);
+  add("TELEPHONE:    ", id.telephone);
+  add("CUSTOMER SERVICE REP:  ", id.representative);
+  add("LAB ACCOUNT NUMBER:    ", id.account);
+  section.lines.emplace_back();
+  section.lines.insert(section.lines.end(), prints.begin(), prints.end());
+  section.lines.emplace_back();
+  section.lines.push_back(line_of(mask, {{1, "TOTAL"}, {3, money_cell(total)}}));
+  const auto comments = comment_lines(disc, block, master::kLabComments, master::kLabComments + 1);
+  section.lines.insert(section.lines.end(), comments.begin(), comments.end());
+  return {section};
+}
+
+// ---- net profit summaries ------------------------------------------------------------
+
+std::vector<Section> profit_summary(const HandOverBlock& block, Disc& disc) {
+  const AccountData data = reports::read_account(disc, block);
+  const reports::Rates rates = reports::read_rates(disc, block);
+  const int lab = lab_of(block);
+  const std::string mask = reports::mask_line(*reports::report_screen(block.screen_number));
+  std::vector<std::string> lines;
+  Cents cost_total = 0;
+  Cents retail_total = 0;
+  auto item = [&](long quantity, const std::string& text, Cents cost, Cents retail) {
+    lines.push_back(line_of(mask, {{0, reports::number_in_mask(quantity, 3)},
+                                   {1, text},
+                                   {2, money_cell(cost)},
+                                   {3, money_cell(cost * quantity)},
+                                   {4, money_cell(retail)},
+                                   {5, money_cell(retail * quantity)}}));
+    cost_total += cost * quantity;
+    retail_total += retail * quantity;
+  };
+  {
+    // Records 1 to 15: first prints of each size; 16 to 30 duplicates; the three fields
+    // of a record are the categories first, duplicate and package.
+    constexpr std::array<PrintKind, 3> kCategories = {PrintKind::First, PrintKind::Duplicate,
+                                                      PrintKind::Package};
+    constexpr std::array<std::string_view, 3> kMarks = {" (FIRST)", " (DUPL)", " (PKG)"};
+    const RecordFile counts(disc, work_file(block), 9);
+    for (int s = 1; s <= kSizes; ++s) {
+      for (std::size_t c = 0; c < kCategories.size(); ++c) {
+        for (const bool first : {true, false}) {
+          const int n = count_at(counts, first ? s : s + kSizes, static_cast<int>(c));
+          if (n <= 0) continue;
+          item(n,
+               size_label(data, s) + (first ? " FIRST PRINTS" : " DUPL PRINTS") +
+                   std::string(kMarks[c]),
+               reports::print_lab_cost(data, s, lab, first),
+               reports::print_retail(data, s, kCategories[c], first));
+        }
+      }
+    }
+  }
+  for (const reports::FolioType& type : reports::folio_types(reports::folios_of(data))) {
+    item(type.count, folio_text(type.folio), type.folio.cost, type.folio.retail);
+  }
+  for (const Record& purchase : data.product_purchases) {
+    const reports::ProductPrice price = reports::price_product(data, purchase);
+    if (price.quantity <= 0) continue;
+    item(price.quantity, price.text(), price.unit_cost, price.unit_retail);
+  }
+  if (lines.empty()) return {};
+
+  const Lab id = read_lab(disc, block);
+  Section section;
+  section.lines.push_back("PRINTS FROM COLOR LAB " + std::to_string(lab) + ":  " + id.name);
+  section.lines.emplace_back();
+  section.lines.insert(section.lines.end(), lines.begin(), lines.end());
+  section.lines.emplace_back();
+  section.lines.push_back(
+      line_of(mask, {{1, "TOTALS"}, {3, money_cell(cost_total)}, {5, money_cell(retail_total)}}));
+  const Cents discount = reports::percent_of(retail_total, rates.discount);
+  if (rates.discount != 0) {
+    section.lines.push_back(
+        line_of(mask, {{1, "LESS STUDIO DISCOUNT " + reports::rate_text(rates.discount)},
+                       {5, money_cell(-discount)}}));
+  }
+  section.lines.push_back(
+      line_of(mask, {{1, "NET PROFIT"}, {5, money_cell(retail_total - discount - cost_total)}}));
+  return {section};
+}
+
+std::vector<Section> build(const HandOverBlock& block, Disc& disc) {
+  switch (block.screen_number) {
+    case 37:
+    case 38:
+      return profit_summary(block, disc);
+    case 39:
+    case 40:
+      return lab_invoice(block, disc);
+    default:
+      return sales_invoices(block, disc);
+  }
+}
+
+}  // namespace
+
+ProgramName run(HandOverBlock& block, Machine& machine) {
+  return reports::run_report(block, machine, {37, 38, 39, 40, 41, 42}, build);
+}
+
+}  // namespace zembra::zemb05

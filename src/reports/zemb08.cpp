@@ -1,0 +1,168 @@
+// ZEMB08: the print format analyses of the album pages (screen 28) and the gift folio
+// sides (screen 29), and the roll/frame duplicate search of the proof directory (33).
+// A page or side whose prints share one format shows it; prints of more than one format
+// show "MIXED"; a proof the directory does not hold (or holds without a format) "UDF".
+
+#include <array>
+#include <map>
+
+#include "reports/account_data.h"
+#include "reports/report_frame.h"
+#include "reports/report_lines.h"
+#include "reports/reports.h"
+
+namespace zembra::zemb08 {
+
+namespace {
+
+using reports::AccountData;
+using reports::line_of;
+using reports::Section;
+
+constexpr int kFolioStatusColumn = 74;
+
+struct Proofs {
+  std::array<std::string, 4> cells;  // proof text and format letter, or blank
+  int count = 0;
+  std::string status;
+};
+
+Proofs analyse(const AccountData& data, const Record& r, int first_field) {
+  Proofs proofs;
+  bool undefined = false;
+  std::string letters;
+  for (int i = 0; i < 4; ++i) {
+    const std::string& stored = r.fields[static_cast<std::size_t>(first_field + i)].text;
+    if (!reports::proof_given(stored)) continue;
+    ++proofs.count;
+    const std::optional<char> format = reports::proof_format(data, stored);
+    proofs.cells[static_cast<std::size_t>(i)] =
+        fit(reports::proof_text(stored), 3) + (format ? *format : ' ');
+    if (!format) {
+      undefined = true;
+    } else if (letters.find(*format) == std::string::npos) {
+      letters += *format;
+    }
+  }
+  if (undefined) {
+    proofs.status = "UDF";
+  } else if (letters.size() > 1) {
+    proofs.status = "MIXED";
+  } else {
+    proofs.status = letters;
+  }
+  return proofs;
+}
+
+void place_proofs(std::string& line, const std::string& mask, int first_cell,
+                  const Proofs& proofs) {
+  for (int i = 0; i < 4; ++i) {
+    place(line, reports::mask_column(mask, first_cell + i).start,
+          proofs.cells[static_cast<std::size_t>(i)]);
+  }
+}
+
+std::vector<Section> album_pages(const AccountData& data, const std::string& mask) {
+  Section section;
+  for (const reports::Album& album : data.albums) {
+    int page_number = 0;
+    for (const Record& page : album.pages) {
+      ++page_number;
+      const Proofs proofs = analyse(data, page, apr::proof1);
+      std::string line = line_of(mask, {{0, reports::name_at(data.purchasers, album.purchaser)},
+                                        {1, album.page_size},
+                                        {2, reports::number_in_mask(page_number, 2)},
+                                        {3, reports::number_in_mask(proofs.count, 1)},
+                                        {4, reports::size_name(data, page.fields[apr::size].index)},
+                                        {5, page.fields[apr::style].text}});
+      place_proofs(line, mask, 6, proofs);
+      place(line, reports::mask_column(mask, 10).start, proofs.status);
+      section.lines.push_back(trim_right(line));
+    }
+  }
+  if (section.lines.empty()) return {};
+  return {section};
+}
+
+std::vector<Section> folio_sides(const AccountData& data, const std::string& mask) {
+  Section section;
+  int entry = 0;
+  for (const Record& side : data.folio_purchases) {
+    ++entry;
+    const Record* folio = reports::entry_at(data.folios, side.fields[gde::folio].index);
+    const Proofs proofs = analyse(data, side, gde::proof1);
+    std::string line =
+        line_of(mask, {{0, reports::number_in_mask(entry, 2)},
+                       {1, reports::name_at(data.purchasers, side.fields[gde::purchaser].index)},
+                       {2, folio == nullptr ? std::string() : folio->fields[gint::folio_name].text},
+                       {3, side.fields[gde::folio_id].text},
+                       {4, side.fields[gde::side].text},
+                       {5, reports::number_in_mask(proofs.count, 1)},
+                       {6, reports::size_name(data, side.fields[gde::size].index)},
+                       {7, side.fields[gde::style].text}});
+    place_proofs(line, mask, 8, proofs);
+    place(line, kFolioStatusColumn, proofs.status);
+    section.lines.push_back(trim_right(line));
+  }
+  if (section.lines.empty()) return {};
+  return {section};
+}
+
+std::vector<Section> duplicates(const AccountData& data, const std::string& mask) {
+  if (data.proofs.empty()) return {};
+  std::vector<std::string> keys;
+  std::map<std::string, int> uses;
+  for (const Record& proof : data.proofs) {
+    const std::string& roll = proof.fields[ide::roll].text;
+    const std::string& frame = proof.fields[ide::frame].text;
+    // A proof kept without roll and frame (a generic set) has nothing to compare.
+    std::string key;
+    if (!all_blank(roll) || !all_blank(frame)) {
+      key = reports::number_key(roll, 3) + "-" + reports::number_key(frame, 2);
+      ++uses[key];
+    }
+    keys.push_back(key);
+  }
+  std::vector<std::string> sort_texts;
+  std::vector<int> entries;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (keys[i].empty() || uses[keys[i]] < 2) continue;
+    entries.push_back(static_cast<int>(i) + 1);
+    sort_texts.push_back(keys[i] + reports::number_in_mask(static_cast<long>(i) + 1, 3));
+  }
+  Section section;
+  for (int position : report_sort_order(sort_texts)) {
+    const int entry = entries[static_cast<std::size_t>(position)];
+    const Record& proof = data.proofs[static_cast<std::size_t>(entry - 1)];
+    section.lines.push_back(line_of(mask, {{0, proof.fields[ide::roll].text},
+                                           {1, proof.fields[ide::frame].text},
+                                           {2, proof.fields[ide::description].text},
+                                           {3, reports::number_in_mask(entry, 3)},
+                                           {4, proof.fields[ide::format].text},
+                                           {5, proof.fields[ide::mask].text},
+                                           {6, "DUPL"}}));
+  }
+  if (section.lines.empty()) section.lines.push_back("NO DUPLICATE ROLL/FRAME NUMBERS FOUND");
+  return {section};
+}
+
+std::vector<Section> build(const HandOverBlock& block, Disc& disc) {
+  const AccountData data = reports::read_account(disc, block);
+  const std::string mask = reports::mask_line(*reports::report_screen(block.screen_number));
+  switch (block.screen_number) {
+    case 28:
+      return album_pages(data, mask);
+    case 29:
+      return folio_sides(data, mask);
+    default:
+      return duplicates(data, mask);
+  }
+}
+
+}  // namespace
+
+ProgramName run(HandOverBlock& block, Machine& machine) {
+  return reports::run_report(block, machine, {28, 29, 33}, build);
+}
+
+}  // namespace zembra::zemb08

@@ -1,0 +1,176 @@
+// ZEMB09: what the studio orders to mount and deliver the prints: album page inserts
+// (screen 30), gift folios (31) and paper folders for the separate photographs (32).
+
+#include <cctype>
+#include <map>
+
+#include "reports/account_data.h"
+#include "reports/pricing.h"
+#include "reports/report_frame.h"
+#include "reports/report_lines.h"
+#include "reports/reports.h"
+
+namespace zembra::zemb09 {
+
+namespace {
+
+using reports::AccountData;
+using reports::Cell;
+using reports::line_of;
+using reports::Section;
+
+constexpr std::string_view kEmptySide = "EMPTY";
+
+// Requirement lines counted by their cells: equal cells make one line with a quantity.
+class Tally {
+ public:
+  void add(const std::vector<Cell>& cells, long quantity) {
+    std::string key;
+    for (const auto& [field, text] : cells) key += text + '\x01';
+    counts_.try_emplace(key, Entry{cells, 0}).first->second.quantity += quantity;
+  }
+  // Sorted by the cells in column order; the quantity goes into field qty_field.
+  std::vector<Section> sections(const std::string& mask, int qty_field, int qty_width) const {
+    std::vector<std::string> texts;
+    std::vector<const Entry*> entries;
+    for (const auto& [key, entry] : counts_) {
+      texts.push_back(key);
+      entries.push_back(&entry);
+    }
+    Section section;
+    for (int position : report_sort_order(texts)) {
+      const Entry& entry = *entries[static_cast<std::size_t>(position)];
+      std::vector<Cell> cells = entry.cells;
+      cells.emplace_back(qty_field, reports::number_in_mask(entry.quantity, qty_width));
+      section.lines.push_back(line_of(mask, cells));
+    }
+    if (section.lines.empty()) return {};
+    return {section};
+  }
+
+ private:
+  struct Entry {
+    std::vector<Cell> cells;
+    long quantity;
+  };
+  std::map<std::string, Entry> counts_;
+};
+
+// What one side holds: the number of prints, their size and the shape letter ("2-5X7 O"),
+// or "EMPTY" for a side without prints.
+std::string side_contents(const AccountData& data, const Record& r, int size_field, int style_field,
+                          int first_proof) {
+  int count = 0;
+  for (int i = 0; i < 4; ++i) {
+    if (reports::proof_given(r.fields[static_cast<std::size_t>(first_proof + i)].text)) ++count;
+  }
+  if (count == 0) return std::string(kEmptySide);
+  std::string text = std::to_string(count) + "-" +
+                     first_word(reports::size_name(data, r.fields[size_field].index));
+  const std::string& style = r.fields[style_field].text;
+  if (!style.empty() && style[0] != ' ') {
+    text += ' ';
+    text += static_cast<char>(std::toupper(static_cast<unsigned char>(style[0])));
+  }
+  return text;
+}
+
+int prints_on(const Record& r, int first_proof) {
+  int count = 0;
+  for (int i = 0; i < 4; ++i) {
+    if (reports::proof_given(r.fields[static_cast<std::size_t>(first_proof + i)].text)) ++count;
+  }
+  return count;
+}
+
+// Facing pages make one insert: pages 1 and 2 its front and back, 3 and 4 the next one.
+// Its type is the number of prints it holds, front and back together.
+std::vector<Section> album_inserts(const AccountData& data, const std::string& mask) {
+  Tally tally;
+  for (const reports::Album& album : data.albums) {
+    for (std::size_t p = 0; p < album.pages.size(); p += 2) {
+      const Record& front = album.pages[p];
+      const Record* back = p + 1 < album.pages.size() ? &album.pages[p + 1] : nullptr;
+      const int prints =
+          prints_on(front, apr::proof1) + (back == nullptr ? 0 : prints_on(*back, apr::proof1));
+      tally.add(
+          {{0, reports::number_in_mask(prints, 2)},
+           {1, album.page_size},
+           {2, side_contents(data, front, apr::size, apr::style, apr::proof1)},
+           {3, back == nullptr ? std::string(kEmptySide)
+                               : side_contents(data, *back, apr::size, apr::style, apr::proof1)}},
+          1);
+    }
+  }
+  return tally.sections(mask, 4, 2);
+}
+
+// One folio per folio type and ID number, by type, size and what each side holds; a side
+// the folio was not given stays blank.
+std::vector<Section> gift_folios(const AccountData& data, const std::string& mask) {
+  Tally tally;
+  for (const reports::Folio& folio : reports::folios_of(data)) {
+    std::array<std::string, 3> sides;  // left, centre, right
+    for (const Record& r : data.folio_purchases) {
+      std::string id = trim_right(r.fields[gde::folio_id].text);
+      id.erase(0, id.find_first_not_of(' '));
+      if (r.fields[gde::folio].index != folio.type || id != folio.id) continue;
+      const std::string& letter = r.fields[gde::side].text;
+      const char side =
+          letter.empty() ? ' '
+                         : static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
+      const std::size_t at = side == 'L' ? 0 : side == 'C' ? 1 : side == 'R' ? 2 : 3;
+      if (at < 3 && sides[at].empty()) {
+        sides[at] = side_contents(data, r, gde::size, gde::style, gde::proof1);
+      }
+    }
+    const Record* def = reports::entry_at(data.folios, folio.type);
+    tally.add({{0, reports::number_in_mask(folio.type, 2)},
+               {1, def == nullptr ? std::string() : def->fields[gint::folio_size].text},
+               {2, sides[0]},
+               {3, sides[1]},
+               {4, sides[2]}},
+              1);
+  }
+  return tally.sections(mask, 5, 2);
+}
+
+// Every separate photograph goes out in a paper folder of its size and format.
+std::vector<Section> paper_folders(const AccountData& data, const std::string& mask) {
+  Tally tally;
+  for (const Record& photo : data.photos) {
+    const long quantity = reports::stored_number(photo.fields[fde::quantity].text);
+    if (quantity <= 0) continue;
+    const int size = photo.fields[fde::size].index;
+    const std::optional<char> format = reports::proof_format(data, photo.fields[fde::proof].text);
+    std::string kind = "UDF";
+    if (format == 'H') kind = "HORIZ";
+    if (format == 'V') kind = "VERT";
+    if (format == 'S') kind = "SQUARE";
+    tally.add(
+        {{0, reports::number_in_mask(size, 2)}, {1, reports::size_name(data, size)}, {2, kind}},
+        quantity);
+  }
+  return tally.sections(mask, 3, 2);
+}
+
+std::vector<Section> build(const HandOverBlock& block, Disc& disc) {
+  const AccountData data = reports::read_account(disc, block);
+  const std::string mask = reports::mask_line(*reports::report_screen(block.screen_number));
+  switch (block.screen_number) {
+    case 30:
+      return album_inserts(data, mask);
+    case 31:
+      return gift_folios(data, mask);
+    default:
+      return paper_folders(data, mask);
+  }
+}
+
+}  // namespace
+
+ProgramName run(HandOverBlock& block, Machine& machine) {
+  return reports::run_report(block, machine, {30, 31, 32}, build);
+}
+
+}  // namespace zembra::zemb09
