@@ -6,4 +6,3 @@
 namespace zembra::zemb02 {
 ProgramName run(HandOverBlock& block, Machine& machine);
 }  // namespace zembra::zemb02
-
