@@ -6,4 +6,3 @@
 namespace zembra::zemb07 {
 ProgramName run(HandOverBlock& block, Machine& machine);
 }  // namespace zembra::zemb07
-

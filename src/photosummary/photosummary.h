@@ -6,4 +6,3 @@
 namespace zembra::zemb06 {
 ProgramName run(HandOverBlock& block, Machine& machine);
 }  // namespace zembra::zemb06
-

@@ -1,0 +1,150 @@
+// ZEMB07: the photographs an order requires, shown ten summary lines a page, printed,
+// made into negative labels, or counted for the colour lab invoices and net profit
+// summaries of ZEMB05.
+
+#include <algorithm>
+#include <chrono>
+
+#include "photoreq/labels.h"
+#include "photoreq/listing.h"
+#include "photoreq/photoreq.h"
+#include "photoreq/print_counts.h"
+#include "photoreq/requirements.h"
+
+namespace zembra::zemb07 {
+
+namespace {
+
+constexpr int kMessageWidth = 40;
+constexpr int kFirstRow = 7;
+constexpr int kLinesPerPage = 10;
+// Long enough to read a message that the next screen would otherwise replace at once.
+constexpr std::chrono::milliseconds kReadingTime{2000};
+
+void show_total(Console& console, int m) {
+  clear_message_line(console, kMessageWidth);
+  if (console.machine_type() != 2) {
+    console.move_to(kMessageRow, 45);
+  } else {
+    console.write(blanks(44));
+  }
+  console.write("TOTAL NO. OF PROOFS IN ORDER =" + printed_number(m));
+}
+
+// Lines first to first + 9 (1-based) on rows 7 to 16, then the command prompt.
+void show_page(Console& console, const std::vector<SummaryLine>& lines, int first) {
+  const int m = static_cast<int>(lines.size());
+  if (console.machine_type() == 2) go_to_row(console, kFirstRow);
+  for (int r = 0; r < kLinesPerPage; ++r) {
+    const int n = first + r;
+    // Whole rows, so that nothing of the page before stays beside a shorter line.
+    const std::string row = fit(
+        n <= m ? summary_row(lines[static_cast<std::size_t>(n - 1)], n) : empty_summary_row(), 79);
+    if (console.machine_type() != 2) {
+      console.move_to(kFirstRow + r, 1);
+      console.write(row);
+    } else {
+      console.write_line(row);
+    }
+  }
+  console.line_end();
+  console.line_end();
+  show_message(console, kMessageWidth, "ENTER COMMAND?");
+}
+
+ProgramName hand_counts_over(HandOverBlock& block, Machine& machine,
+                             const std::vector<SummaryLine>& lines, bool queued) {
+  const int screen = block.screen_number;
+  RecordFile work(machine.disc, work_file(block), splits_categories(screen) ? 9 : 6);
+  write_print_counts(work, screen, count_prints(screen, lines));
+  if (work.close()) return ProgramName::ZEMB05;
+  // ZEMB05 must not print from counts that never reached the disc.
+  tell_operator(machine.console, queued ? kQueueNoticeRow : kMessageRow,
+                "PRINT COUNTS NOT WRITTEN: " + work.error());
+  if (queued) block.queue_item = static_cast<std::int16_t>(-block.queue_item);
+  return ProgramName::ZEMB02;
+}
+
+}  // namespace
+
+ProgramName run(HandOverBlock& block, Machine& machine) {
+  if (!start_guard(block, machine)) return ProgramName::OperatingSystem;
+  Console& console = machine.console;
+  const int screen = block.screen_number;
+  const bool queued = block.queue_item > 1;
+
+  const PageHeaderData header = read_page_header_data(machine.disc, block);
+  if (!queued) {
+    show_account_line(console, header);
+    show_message(console, kMessageWidth, "ACCESSING ACCOUNT FILES ");
+  }
+  const std::vector<std::string> size_words = read_size_words(machine.disc, block);
+  const Gathered gathered = gather(machine.disc, block);
+  if (gathered.incomplete) {
+    // In a queue run the menu stays whole: the message goes below it.
+    constexpr std::string_view kTooMany =
+        "ERROR  -  MORE THAN 500 ENTRIES...INCOMPLETE ORDER REPORT";
+    if (queued) {
+      go_to_row(console, kQueueNoticeRow);
+      console.write(kTooMany);
+    } else {
+      show_message(console, kMessageWidth, kTooMany);
+    }
+    machine.clock.pause(kReadingTime);
+  }
+
+  const ProofDirectory directory(machine.disc, block);
+  const std::vector<RequirementEntry>& entries = gathered.entries;
+  if (entries.empty()) {
+    if (queued) {
+      block.queue_item = static_cast<std::int16_t>(-block.queue_item);
+    } else {
+      console.write("NO DATA INPUT FOR THIS FUNCTION ");
+      machine.clock.pause(kReadingTime);
+    }
+    return ProgramName::ZEMB02;
+  }
+  if (!queued) show_message(console, kMessageWidth, "SORTING ");
+
+  std::vector<std::string> keys;
+  keys.reserve(entries.size());
+  for (const RequirementEntry& e : entries) keys.push_back(key_text(screen, e, directory));
+  const std::vector<SummaryLine> lines = summarize(entries, keys, size_words);
+
+  if (counts_prints(screen)) return hand_counts_over(block, machine, lines, queued);
+
+  int page_counter = 0;
+  const ListingContext listing{screen, &header, &size_words};
+  if (queued) {
+    const std::string failure = print_listing(machine.printer, listing, lines, page_counter);
+    if (!failure.empty()) tell_operator(console, kQueueNoticeRow, failure);
+    return ProgramName::ZEMB02;
+  }
+
+  const int m = static_cast<int>(lines.size());
+  int first = 1;
+  show_total(console, m);
+  show_page(console, lines, first);
+  const LabelContext labels{&lines, &directory, &header, &size_words};
+  for (;;) {
+    const std::string k = console.wait_key();
+    if (key::is(k, key::kEscape)) return ProgramName::ZEMB02;
+    if (key::is(k, key::ctrl('N'))) {
+      if (first + kLinesPerPage <= m) first += kLinesPerPage;
+      show_page(console, lines, first);
+    } else if (key::is(k, key::ctrl('P'))) {
+      first = std::max(1, first - kLinesPerPage);
+      show_page(console, lines, first);
+    } else if (key::is(k, key::ctrl('L'))) {
+      show_message(console, kMessageWidth, "LISTING OUTPUT TO PRINTER ");
+      const std::string failure = print_listing(machine.printer, listing, lines, page_counter);
+      if (!failure.empty()) tell_operator(console, kMessageRow, failure);
+      show_message(console, kMessageWidth, "ENTER COMMAND?");
+    } else if (key::is(k, key::ctrl('G'))) {
+      make_negative_labels(machine, labels);
+      show_message(console, kMessageWidth, "ENTER COMMAND?");
+    }
+  }
+}
+
+}  // namespace zembra::zemb07

@@ -1,0 +1,105 @@
+#pragma once
+// A small data disc for the photograph requirements report: account 5 on drive B:.
+
+#include <string>
+#include <vector>
+
+#include "support/test_machine.h"
+
+namespace zembra::test {
+
+inline Record size_def(const std::string& name) {
+  return record(kFint, {{name, 0}});
+}
+
+inline Record proof(const std::string& roll, const std::string& frame, const std::string& format,
+                    const std::string& description = "", const std::string& mask = "") {
+  return record(kIde, {{description, 0}, {roll, 0}, {frame, 0}, {format, 0}, {mask, 0}});
+}
+
+inline Record purchase(int purchaser, int size, const std::string& kind,
+                       const std::string& quantity, const std::string& proof_number) {
+  return record(kFde, {{"", static_cast<std::int16_t>(purchaser)},
+                       {"", static_cast<std::int16_t>(size)},
+                       {kind, 0},
+                       {quantity, 0},
+                       {proof_number, 0}});
+}
+
+inline Record folio(int size, const std::string& style, const std::vector<std::string>& proofs) {
+  std::vector<Field> f = {
+      {"", 1}, {"", 1}, {"1", 0}, {"L", 0}, {"", static_cast<std::int16_t>(size)}, {style, 0}};
+  for (const auto& p : proofs) f.push_back({p, 0});
+  return record(kGde, f);
+}
+
+inline Record page(int size, const std::string& kind, const std::string& style,
+                   const std::vector<std::string>& proofs) {
+  std::vector<Field> f = {{"", static_cast<std::int16_t>(size)}, {kind, 0}, {style, 0}};
+  for (const auto& p : proofs) f.push_back({p, 0});
+  return record(kApr, f);
+}
+
+inline Record album(const std::string& number) {
+  return record(kAde, {{"", 1}, {"8X10", 0}, {number, 0}, {"  1", 0}, {"", 0}});
+}
+
+// Album pages in block b (1 to 6): earlier blocks are filled with free records.
+inline std::string album_pages(int b, const std::vector<Record>& pages) {
+  std::string bytes;
+  for (int r = 1; r < album_first_record(b); ++r) {
+    bytes += encode(kApr, record(kApr, {}, kEndRecord));
+  }
+  return bytes + list_bytes(kApr, pages);
+}
+
+inline std::string form_record(std::uint8_t status, const std::string& text) {
+  return std::string(1, static_cast<char>(status)) + fit(text, 80);
+}
+
+// Studio identification lines, the date and the customer's fact sheet.
+inline void put_header_data(TestMachine& m) {
+  std::string master(30 * 81, '\0');
+  std::string date_text = blanks(20) + "12/22/2026";
+  master.replace(0, 81, form_record(9, date_text));
+  master += form_record(9, fit("PHOTO STUDIO", 40) + fit("1 MAIN STREET", 40));
+  master += form_record(9, fit("SPRINGFIELD", 40) + fit("555-0100", 40));
+  master += form_record(9, fit("LINE FIVE", 40));
+  master += form_record(9, fit("STUDIO NAME FOR NEG LABELS", 40));
+  m.put_file("B:MASINT.ZEM", master);
+  std::string cust(3 * 81, '\0');
+  cust += form_record(9, fit("A1234", 50) + fit("SMITHSONIAN-JON", 15));
+  m.put_file("B:CUST05.ZEM", cust);
+}
+
+inline void put_sizes(TestMachine& m) {
+  std::vector<Record> sizes;
+  const char* names[] = {"3X5",  "4X5",   "5X7", "8X10", "11X14", "WALLET", "16X20", "20X24",
+                         "8X12", "10X13", "4X6", "6X9",  "12X16", "24X30",  "30X40"};
+  for (const char* n : names) sizes.push_back(size_def(n));
+  m.put_file("B:FINT.ZEM", list_bytes(kFint, sizes));
+}
+
+inline void open_account(TestMachine& m, int screen) {
+  m.block.account_number = 5;
+  m.block.screen_number = static_cast<std::int16_t>(screen);
+  put_header_data(m);
+  put_sizes(m);
+}
+
+// Lines of a print job, split at CR LF.
+inline std::vector<std::string> job_lines(const std::string& job) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  for (;;) {
+    const auto end = job.find("\r\n", at);
+    if (end == std::string::npos) {
+      lines.push_back(job.substr(at));
+      return lines;
+    }
+    lines.push_back(job.substr(at, end - at));
+    at = end + 2;
+  }
+}
+
+}  // namespace zembra::test
