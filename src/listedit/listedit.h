@@ -6,4 +6,3 @@
 namespace zembra::zemb03 {
 ProgramName run(HandOverBlock& block, Machine& machine);
 }  // namespace zembra::zemb03
-

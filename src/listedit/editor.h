@@ -1,0 +1,125 @@
+#pragma once
+// The column editor's state for one run and the pieces that work on it.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/common.h"
+#include "listedit/kinds.h"
+
+namespace zembra::zemb03 {
+
+enum class Mode { View, Add, Edit, Insert };
+
+inline constexpr int kMaxEntries = 265;
+inline constexpr char kDeletedText[] = "* * *  D E L E T E D  * * *";
+inline constexpr int kEntryPromptRow = 18;
+inline constexpr int kMessageRow = 19;
+
+struct Entry {
+  std::array<std::string, 11> cols{};
+  std::int16_t purchaser = 0;
+  std::int16_t size = 0;
+  std::int16_t folio = 0;
+  bool deleted = false;
+};
+
+// What follows a command: a command key, the command prompt, or a hand-over.
+inline constexpr int kShowPrompt = 0;
+inline constexpr int kResumeEdit = 256;
+struct Next {
+  int command = kShowPrompt;
+  std::optional<ProgramName> leave{};
+};
+
+struct Editor {
+  Editor(HandOverBlock& b, Machine& m, const KindSpec& k)
+      : block(b), machine(m), console(m.console), kind(k) {}
+  HandOverBlock& block;
+  Machine& machine;
+  Console& console;
+  const KindSpec& kind;
+  int max_entries = 0;
+
+  PageHeaderData header;
+  std::array<std::string, 8> header_lines;  // from the screen header file, 79 characters
+
+  std::vector<std::string> purchasers;
+  std::vector<std::string> sizes;
+  std::vector<std::string> folios;
+  int proof_count = 0;
+
+  std::vector<Entry> entries = std::vector<Entry>(kMaxEntries + 2);  // by entry number
+  int count = 0;
+  int first = 1;
+  int last = 0;
+  int current = 1;
+  int row = 0;
+  Mode mode = Mode::View;
+  std::array<std::string, 10> ditto{};  // slots 1 to 9
+
+  int page_number = 0;
+  int chosen_album = 0;  // album whose pages follow (album index)
+  int chosen_entry = 0;
+  std::string message;  // shown once in place of the command prompt
+
+  bool kaypro() const { return block.machine_type == 2; }
+  int row_of(int entry) const { return kind.first_row + entry - first; }
+};
+
+// Screen operations by machine type (terminal.cpp).
+void go_row(Editor& ed, int row);
+void next_row(Editor& ed);
+void clear_message_row(Editor& ed);
+void clear_entry_row(Editor& ed);
+void blank_rows(Editor& ed, int from, int to);
+void clear_whole_screen(Editor& ed);
+void show_status_line(Editor& ed);
+void write_blanks_to(Editor& ed, int column);
+void left(Editor& ed, int times);
+std::string entry_line(const Editor& ed, int entry);
+void show_page(Editor& ed);
+void show_full_list(Editor& ed);
+
+// Field input (field_input.cpp).
+struct FieldResult {
+  bool command = false;
+  int key = 0;
+  std::string text;
+  bool kept = false;  // CR on an empty field while editing: the stored value stays
+};
+FieldResult input_field(Editor& ed, int code, int row, int column, const std::string& current,
+                        const std::string* below);
+void show_invalid(Editor& ed, int row, int column, int width, const std::string& text, bool letter);
+
+// Typing one entry (entry_typing.cpp): true when complete, else the command key.
+struct Typed {
+  bool complete = false;
+  int command = 0;
+};
+Typed type_entry(Editor& ed, int number, int row, bool below_empty);
+
+// Lists and lookups (lists.cpp).
+void load_lookups(Editor& ed);
+void load_list(Editor& ed);
+void prime_ditto(Editor& ed, int entry);
+bool save(Editor& ed, std::string& error);
+int first_free_album(Editor& ed);
+
+// Commands (commands.cpp).
+int command_prompt(Editor& ed);
+Next dispatch(Editor& ed, int command);
+Next add(Editor& ed);
+Next leave(Editor& ed, int key);
+
+// The picture ZEMB01 drew, again, after a save that failed had cleared it (redraw.cpp).
+void redraw_screen(Editor& ed);
+
+// Listing (listing.cpp) and generic proof set (proof_set.cpp).
+void list_to_printer(Editor& ed);
+void generic_proof_set(Editor& ed);
+
+}  // namespace zembra::zemb03

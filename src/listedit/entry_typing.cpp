@@ -1,0 +1,140 @@
+// Typing one entry: the kind's columns in order, each checked before the next.
+#include "listedit/editor.h"
+
+namespace zembra::zemb03 {
+
+namespace {
+
+constexpr char kTooManyPurchasers[] = "MAX. 50 PURCHASERS  -  NAME NOT ADDED ";
+
+int find_name(const std::vector<std::string>& names, const std::string& text) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == text) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+// Back to a field's first character after writing elsewhere. The KAYPRO II cannot
+// position directly: the entry's row is written again up to the field.
+void back_to_field(Editor& ed, int number, int row, int column) {
+  if (!ed.kaypro()) {
+    ed.console.move_to(row, column);
+    return;
+  }
+  go_row(ed, row);
+  ed.console.write(fit(entry_line(ed, number), static_cast<std::size_t>(column - 1)));
+}
+
+// The purchaser list holds 50 names: a 51st is refused and the column typed again.
+bool purchaser_check(Editor& ed, Entry& e, const std::string& text, int number, int row,
+                     int column) {
+  const std::string name = fit(text, 10);
+  if (const int found = find_name(ed.purchasers, name); found != 0) {
+    e.purchaser = static_cast<std::int16_t>(found);
+    return true;
+  }
+  if (static_cast<int>(ed.purchasers.size()) < kMaxPurchasers) {
+    ed.purchasers.push_back(name);
+    e.purchaser = static_cast<std::int16_t>(ed.purchasers.size());
+    return true;
+  }
+  go_row(ed, kMessageRow);
+  ed.console.write(fit(kTooManyPurchasers, 55));
+  ed.console.beep();
+  back_to_field(ed, number, row, column);
+  return false;
+}
+
+bool lookup_check(Editor& ed, std::int16_t& index, const std::vector<std::string>& names,
+                  const std::string& text, int row, int column, int width) {
+  if (const int found = find_name(names, fit(text, 10)); found != 0) {
+    index = static_cast<std::int16_t>(found);
+    return true;
+  }
+  show_invalid(ed, row, column, width, "UNDEFINED ", false);
+  return false;
+}
+
+bool check_column(Editor& ed, Entry& e, int col, int number, int row, bool kept) {
+  const ColumnSpec& column_spec = ed.kind.columns[static_cast<std::size_t>(col - 1)];
+  // A kept name keeps its stored index: it may point past the names now loaded, or be
+  // the index an inserted entry took over, and must not turn into a new name.
+  const bool lookup = column_spec.check == Check::Purchaser || column_spec.check == Check::Size ||
+                      column_spec.check == Check::Folio;
+  if (kept && lookup) return true;
+  const int width = split_code(column_spec.code).width;
+  const std::string& text = e.cols[static_cast<std::size_t>(col - 1)];
+  switch (column_spec.check) {
+    case Check::None:
+      return true;
+    case Check::Purchaser:
+      return purchaser_check(ed, e, text, number, row, column_spec.start);
+    case Check::Size:
+      return lookup_check(ed, e.size, ed.sizes, text, row, column_spec.start, width);
+    case Check::Folio:
+      return lookup_check(ed, e.folio, ed.folios, text, row, column_spec.start, width);
+    case Check::Proof: {
+      const long proof = whole_part(text);
+      if (proof >= 1 && proof <= ed.proof_count) return true;
+      show_invalid(ed, row, column_spec.start, width, "UDF", false);
+      return false;
+    }
+    case Check::Letters:
+      if (text.size() == 1 && column_spec.letters.find(text[0]) != std::string_view::npos)
+        return true;
+      show_invalid(ed, row, column_spec.start, width, "UDF", true);
+      return false;
+  }
+  return true;
+}
+
+int column_width(const Editor& ed, int col) {
+  return split_code(ed.kind.columns[static_cast<std::size_t>(col - 1)].code).width;
+}
+
+// Album pages and gift folios end after their number of prints.
+bool ends_early(Editor& ed, Entry& e, int col) {
+  const int prints = ed.kind.prints_column;
+  if (prints == 0) return false;
+  const std::string& count = e.cols[static_cast<std::size_t>(prints - 1)];
+  int blank_from = 0;
+  if (col == prints && count == "0") {
+    blank_from = prints + 1;
+  } else {
+    const int done = col - ed.kind.first_proof_column + 1;  // proof columns typed
+    if (done >= 1 && done <= 3 && count == std::to_string(done)) blank_from = col + 1;
+  }
+  if (blank_from == 0) return false;
+  for (int c = blank_from; c <= ed.kind.shown; ++c) {
+    e.cols[static_cast<std::size_t>(c - 1)] = blanks(static_cast<std::size_t>(column_width(ed, c)));
+  }
+  write_blanks_to(ed, ed.kind.end_column);
+  return true;
+}
+
+}  // namespace
+
+Typed type_entry(Editor& ed, int number, int row, bool below_empty) {
+  Entry& e = ed.entries[static_cast<std::size_t>(number)];
+  const Entry& next = ed.entries[static_cast<std::size_t>(number + 1)];
+  for (int col = 1; col <= ed.kind.shown; ++col) {
+    const ColumnSpec& column_spec = ed.kind.columns[static_cast<std::size_t>(col - 1)];
+    if (column_spec.code == 0) continue;
+    write_blanks_to(ed, column_spec.start);
+    auto& value = e.cols[static_cast<std::size_t>(col - 1)];
+    const std::string* below =
+        below_empty ? nullptr : &next.cols[static_cast<std::size_t>(col - 1)];
+    for (;;) {
+      const FieldResult r = input_field(ed, column_spec.code, row, column_spec.start, value, below);
+      if (r.command) return {false, r.key};
+      const std::string old = value;
+      value = r.text;
+      if (check_column(ed, e, col, number, row, r.kept)) break;
+      value = old;  // a column not accepted keeps its old value
+    }
+    if (ends_early(ed, e, col)) break;
+  }
+  return {true, 0};
+}
+
+}  // namespace zembra::zemb03

@@ -1,0 +1,183 @@
+// The list in memory and its files: lookups, loading, ditto priming and saving.
+#include <optional>
+
+#include "listedit/editor.h"
+
+namespace zembra::zemb03 {
+
+namespace {
+
+std::string name_at(const std::vector<std::string>& names, int index) {
+  if (index < 1 || index > static_cast<int>(names.size())) return blanks(10);
+  return fit(names[static_cast<std::size_t>(index - 1)], 10);
+}
+
+int first_record(const Editor& ed) {
+  return ed.kind.kind == 4 ? album_first_record(ed.block.album_number) : 1;
+}
+
+// The number of proof columns holding a value, counted from the first one.
+int prints_of(const Editor& ed, const Entry& e) {
+  int n = 0;
+  while (n < 4 && !(e.cols[static_cast<std::size_t>(ed.kind.first_proof_column - 1 + n)] <
+                    std::string("1"))) {
+    ++n;
+  }
+  return n;
+}
+
+Entry from_record(const Editor& ed, const Record& r) {
+  Entry e;
+  for (std::size_t f = 0; f < r.fields.size(); ++f) {
+    const FieldSource& src = ed.kind.fields[f];
+    auto& col = e.cols[static_cast<std::size_t>(src.column - 1)];
+    switch (src.source) {
+      case Source::Text:
+        col = r.fields[f].text;
+        break;
+      case Source::Purchaser:
+        e.purchaser = r.fields[f].index;
+        col = name_at(ed.purchasers, e.purchaser);
+        break;
+      case Source::Size:
+        e.size = r.fields[f].index;
+        col = name_at(ed.sizes, e.size);
+        break;
+      case Source::Folio:
+        e.folio = r.fields[f].index;
+        col = name_at(ed.folios, e.folio);
+        break;
+    }
+  }
+  if (const int p = ed.kind.prints_column; p != 0) {
+    const int n = prints_of(ed, e);
+    e.cols[static_cast<std::size_t>(p - 1)] = std::to_string(n);
+    if (n == 0) e.cols[static_cast<std::size_t>(p)] = " ";  // the print size column
+  }
+  return e;
+}
+
+Record to_record(const Editor& ed, const Entry& e) {
+  Record r;
+  r.status = kLive;
+  r.fields.resize(ed.kind.layout->fields.size());
+  for (std::size_t f = 0; f < r.fields.size(); ++f) {
+    const FieldSource& src = ed.kind.fields[f];
+    switch (src.source) {
+      case Source::Text:
+        r.fields[f].text = e.cols[static_cast<std::size_t>(src.column - 1)];
+        break;
+      case Source::Purchaser:
+        r.fields[f].index = e.purchaser;
+        break;
+      case Source::Size:
+        r.fields[f].index = e.size;
+        break;
+      case Source::Folio:
+        r.fields[f].index = e.folio;
+        break;
+    }
+  }
+  return r;
+}
+
+// "4-5X7,2-8X10," : per print size the prints of the album, cut to 45 characters.
+std::string print_contents(const std::array<int, 16>& totals,
+                           const std::vector<std::string>& sizes) {
+  std::string contents;
+  for (int s = 1; s <= kMaxSizes; ++s) {
+    const int total = totals[static_cast<std::size_t>(s)];
+    if (total == 0) continue;
+    contents += decimal_text(total) + "-" + first_word(name_at(sizes, s)) + ",";
+  }
+  return contents.substr(0, 45);
+}
+
+}  // namespace
+
+void load_lookups(Editor& ed) {
+  const HandOverBlock& b = ed.block;
+  Disc& disc = ed.machine.disc;
+  if (ed.kind.purchasers) {
+    ed.purchasers = read_names(disc, list_file_name(b, kNde), kNde, kMaxPurchasers);
+  }
+  if (ed.kind.sizes == SizeTable::Photo) {
+    ed.sizes = read_names(disc, list_file_name(b, kFint), kFint, kMaxSizes);
+  }
+  if (ed.kind.folios) ed.folios = read_names(disc, list_file_name(b, kGint), kGint, kMaxFolios);
+  if (ed.kind.sizes == SizeTable::Package) {
+    ed.sizes = read_names(disc, list_file_name(b, kPint), kPint, kMaxProducts);
+  }
+  if (ed.kind.proofs) ed.proof_count = count_live(disc, list_file_name(b, kIde), kIde, kMaxProofs);
+}
+
+void load_list(Editor& ed) {
+  const std::vector<Record> records =
+      read_list(ed.machine.disc, list_file_name(ed.block, *ed.kind.layout), *ed.kind.layout,
+                first_record(ed), ed.max_entries);
+  ed.count = static_cast<int>(records.size());
+  for (int i = 0; i < ed.count; ++i) {
+    ed.entries[static_cast<std::size_t>(i + 1)] =
+        from_record(ed, records[static_cast<std::size_t>(i)]);
+  }
+}
+
+void prime_ditto(Editor& ed, int entry) {
+  for (int c = 0; c < ed.kind.shown; ++c) {
+    const int slot = split_code(ed.kind.columns[static_cast<std::size_t>(c)].code).slot;
+    if (slot == 0) continue;
+    ed.ditto[static_cast<std::size_t>(slot)] =
+        entry >= 1 ? ed.entries[static_cast<std::size_t>(entry)].cols[static_cast<std::size_t>(c)]
+                   : std::string();
+  }
+}
+
+int first_free_album(Editor& ed) {
+  const RecordFile pages(ed.machine.disc, list_file_name(ed.block, kApr), kApr.record_length);
+  for (int a = 1; a <= 6; ++a) {
+    if (pages.status(album_first_record(a)) != kLive) return a;
+  }
+  return 0;
+}
+
+bool save(Editor& ed, std::string& error) {
+  const HandOverBlock& b = ed.block;
+  Disc& disc = ed.machine.disc;
+  const int kind = ed.kind.kind;
+  RecordFile names(disc, list_file_name(b, kNde), kNde.record_length);
+  RecordFile pages(disc, list_file_name(b, kApr), kApr.record_length);
+  RecordFile index(disc, list_file_name(b, kAde), kAde.record_length);
+  std::optional<RecordFile> other;
+  RecordFile* list = kind == 4 ? &pages : kind == 7 ? &index : nullptr;
+  if (list == nullptr) {
+    other.emplace(disc, list_file_name(b, *ed.kind.layout), ed.kind.layout->record_length);
+    list = &*other;
+  }
+  if (ed.kind.purchasers) write_names(names, kNde, ed.purchasers);
+
+  std::vector<Record> records;
+  std::array<int, 16> totals{};
+  for (int i = 1; i <= ed.count; ++i) {
+    const Entry& e = ed.entries[static_cast<std::size_t>(i)];
+    if (e.deleted) {
+      if (kind == 7) {
+        const long album = whole_part(e.cols[4]);
+        if (album >= 1 && album <= 6) free_album_block(pages, static_cast<int>(album));
+      }
+      continue;
+    }
+    records.push_back(to_record(ed, e));
+    if (kind == 4 && e.size >= 1 && e.size <= kMaxSizes) {
+      totals[static_cast<std::size_t>(e.size)] += static_cast<int>(whole_part(e.cols[0]));
+    }
+  }
+  write_list(*list, *ed.kind.layout, first_record(ed), records);
+  if (kind == 4 && b.album_entry >= 1) {
+    update_album_index_entry(index, b.album_entry, decimal_text(static_cast<long>(records.size())),
+                             print_contents(totals, ed.sizes));
+  }
+  return other ? close_together({&names, &pages, &index, &*other}, error)
+               : close_together({&names, &pages, &index}, error);
+}
+
+}  // namespace zembra::zemb03

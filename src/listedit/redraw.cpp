@@ -1,0 +1,58 @@
+// The screen as the set-up program leaves it: header lines, side panel, dashed line, key
+// legend and status line. Needed again when a save that failed has cleared the screen.
+#include "listedit/editor.h"
+
+namespace zembra::zemb03 {
+
+namespace {
+
+std::string name_or_blank(const std::vector<std::string>& names, int k) {
+  return k <= static_cast<int>(names.size()) ? names[static_cast<std::size_t>(k - 1)] : blanks(10);
+}
+
+// Rows 9 to 19 beside the entries: product codes (screen 12) or print sizes (screen 13).
+std::string panel_row(const Editor& ed, int k) {
+  std::string line;
+  if (ed.kind.screen == 12) {
+    place(line, 56, "!! " + name_or_blank(ed.sizes, k) + " " + name_or_blank(ed.sizes, k + 15));
+  } else if (ed.kind.screen == 13) {
+    place(line, 66, "!! " + name_or_blank(ed.sizes, k));
+  }
+  return line;
+}
+
+std::array<std::string, 3> legend(int screen) {
+  const std::string noun = screen == 22 ? "ACCOUNT" : "ENTRY";
+  std::array<std::string, 3> lines{"<ESC>    RETURN TO MENU", "<CTRL-N> VIEW NEXT SCREEN ",
+                                   "<CTRL-P> VIEW PREVIOUS SCREEN "};
+  place(lines[0], 33, "<CTRL-A> ADD " + noun);
+  place(lines[0], 59, "<CTRL-L>  LIST OUTPUT");
+  if (screen != 22) {
+    place(lines[1], 33, "<CTRL-D> DELETE " + noun);
+    if (screen == 11) place(lines[1], 59, "<CTRL-G>  GENERIC IDS");
+  }
+  place(lines[2], 33, "<CTRL-E> EDIT " + noun);
+  if (screen != 22 && screen != 23) place(lines[2], 59, "<CTRL-I> INSERT " + noun);
+  return lines;
+}
+
+}  // namespace
+
+void redraw_screen(Editor& ed) {
+  Console& c = ed.console;
+  c.clear_screen();
+  c.write_line(trim_right(ed.header_lines[0]));
+  c.line_end();
+  for (std::size_t r = 2; r < ed.header_lines.size(); ++r) {
+    c.write_line(trim_right(ed.header_lines[r]));
+  }
+  for (int k = 5; k <= 15; ++k) c.write_line(panel_row(ed, k));
+  c.write_line(repeat('-', 79));
+  const auto lines = legend(ed.kind.screen);
+  c.write_line(lines[0]);
+  c.write_line(lines[1]);
+  c.write(lines[2]);
+  show_status_line(ed);
+}
+
+}  // namespace zembra::zemb03

@@ -1,0 +1,140 @@
+// Screen operations of the editor: direct cursor moves on the IBM PC, control codes on the
+// KAYPRO II.
+#include "listedit/editor.h"
+
+namespace zembra::zemb03 {
+
+namespace {
+constexpr char kHome = 30;
+constexpr char kLeft = 29;
+constexpr char kClear = 26;
+}  // namespace
+
+void go_row(Editor& ed, int row) {
+  if (!ed.kaypro()) {
+    ed.console.move_to(row, 1);
+    return;
+  }
+  ed.console.write(kHome);
+  ed.console.line_end();
+  for (int i = 0; i < row - 2; ++i) ed.console.write('\n');
+}
+
+void next_row(Editor& ed) {
+  if (ed.kaypro()) {
+    ed.console.line_end();
+  } else {
+    ed.console.move_to(ed.console.screen().cursor_row + 1, 1);
+  }
+}
+
+void clear_message_row(Editor& ed) {
+  Console& c = ed.console;
+  if (ed.kaypro()) {
+    c.write('\r');
+    c.write(blanks(static_cast<std::size_t>(ed.kind.blank_width)));
+    c.write('\r');
+    return;
+  }
+  c.move_to(kMessageRow, 1);
+  c.write(blanks(55));
+  c.move_to(kMessageRow, 1);
+}
+
+void clear_entry_row(Editor& ed) {
+  Console& c = ed.console;
+  const std::string wipe = blanks(static_cast<std::size_t>(ed.kind.blank_width));
+  if (ed.kaypro()) {
+    c.write('\r');
+    c.write(wipe);
+    c.write('\r');
+    return;
+  }
+  c.move_to(ed.row, 1);
+  c.write(wipe);
+  c.move_to(ed.row, 1);
+}
+
+void blank_rows(Editor& ed, int from, int to) {
+  Console& c = ed.console;
+  const std::string wipe = blanks(static_cast<std::size_t>(ed.kind.blank_width));
+  for (int r = from; r <= to; ++r) {
+    if (ed.kaypro()) {
+      c.write('\r');
+      c.write(wipe);
+      c.write('\r');
+      c.line_end();
+    } else {
+      c.move_to(r, 1);
+      c.write(wipe);
+    }
+  }
+}
+
+void clear_whole_screen(Editor& ed) {
+  if (ed.kaypro()) {
+    ed.console.write(kClear);
+  } else {
+    ed.console.clear_screen();
+  }
+}
+
+void show_status_line(Editor& ed) {
+  Console& c = ed.console;
+  const std::string line = account_line(ed.header);
+  if (!ed.kaypro()) {
+    c.move_to(24, 1);
+    c.write(line);
+    return;
+  }
+  c.write(kHome);
+  c.write(repeat('\n', 23));
+  c.write(line);
+  c.write(kHome);
+  c.write(repeat('\n', 18));
+}
+
+void write_blanks_to(Editor& ed, int column) {
+  const int at = ed.console.screen().cursor_column;
+  if (at < column) ed.console.write(blanks(static_cast<std::size_t>(column - at)));
+}
+
+void left(Editor& ed, int times) {
+  for (int i = 0; i < times; ++i) ed.console.write(kLeft);
+}
+
+std::string entry_line(const Editor& ed, int entry) {
+  std::string line = printed_number(entry);
+  const Entry& e = ed.entries[static_cast<std::size_t>(entry)];
+  if (e.deleted) {
+    place(line, 20, kDeletedText);
+    return line;
+  }
+  for (int c = 0; c < ed.kind.shown; ++c) {
+    const ColumnSpec& col = ed.kind.columns[static_cast<std::size_t>(c)];
+    if (col.start > 0) place(line, col.start, e.cols[static_cast<std::size_t>(c)]);
+  }
+  return line;
+}
+
+void show_page(Editor& ed) {
+  go_row(ed, ed.kind.first_row);
+  for (int i = ed.first; i <= ed.last; ++i) {
+    // Padded to the blanking width, so nothing of an earlier row shows through.
+    ed.console.write(fit(entry_line(ed, i), static_cast<std::size_t>(ed.kind.blank_width)));
+    next_row(ed);
+  }
+  if (ed.mode != Mode::View) return;
+  const int shown = ed.last >= ed.first ? ed.last - ed.first + 1 : 0;
+  blank_rows(ed, ed.kind.first_row + shown, kEntryPromptRow);
+  clear_message_row(ed);
+}
+
+void show_full_list(Editor& ed) {
+  go_row(ed, kEntryPromptRow);
+  ed.console.beep();
+  ed.console.write("MAX. ENTRY COUNT REACHED  -  NO MORE ADDITIONS ");
+  ed.console.line_end();
+}
+
+}  // namespace zembra::zemb03

@@ -1,0 +1,81 @@
+// Machine type 2 moves the cursor with control codes: the same keys give the same picture.
+#include "listedit_test_support.h"
+
+namespace zembra::test {
+namespace {
+
+struct Script {
+  const char* name;
+  int screen;
+  std::string keys;
+};
+
+void fixture(TestMachine& m, int screen) {
+  open_screen(m, screen);
+  std::vector<Record> names = {nde("SMITH")};
+  for (int k = 2; k <= 50; ++k) names.push_back(nde("P" + std::to_string(k)));
+  m.put_file("B:NDE05.ZEM", list_bytes(kNde, names));
+  m.put_file("B:MDE05.ZEM", list_bytes(kMde, mdes(23)));
+  m.put_file("B:FINT.ZEM", list_bytes(kFint, {fint("5X7"), fint("8X10")}));
+  m.put_file("B:IDE05.ZEM", list_bytes(kIde, proofs(12)));
+  m.put_file("B:FDE05.ZEM", list_bytes(kFde, {fde(1, 1, "F", "1", "3"), fde(1, 2, "D", "2", "4")}));
+}
+
+class BothMachines : public ::testing::TestWithParam<Script> {};
+
+TEST_P(BothMachines, SamePicture) {
+  TestMachine pc;
+  TestMachine kaypro;
+  kaypro.block.machine_type = 2;
+  for (TestMachine* m : {&pc, &kaypro}) {
+    fixture(*m, GetParam().screen);
+    m->type(GetParam().keys);
+    m->run(zemb03::run);
+  }
+  for (int r = 1; r <= 24; ++r) EXPECT_EQ(kaypro.row(r), pc.row(r)) << "row " << r;
+  EXPECT_EQ(kaypro.screen.cursor_row, pc.screen.cursor_row);
+  EXPECT_EQ(kaypro.screen.cursor_column, pc.screen.cursor_column);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, BothMachines,
+                         ::testing::Values(Script{"Opening", 16, ""},
+                                           Script{"Paging", 16, "\x0e\x0e\x10"},
+                                           Script{"Adding", 13, "\x01SMITH\r5X7\rF\r1\r3\rJO"},
+                                           Script{"Undefined", 13, "\x01\r9X9\r"},
+                                           Script{"BadProof", 13, "\x01\r\r\r\r13\r"},
+                                           Script{"BadLetter", 13, "\x01\r\rQ\r"},
+                                           Script{"Editing", 13,
+                                                  "\x05"
+                                                  "2\r\r\r"},
+                                           Script{"Deleting", 13,
+                                                  "\x04"
+                                                  "1\r"},
+                                           Script{"TooManyPurchasers", 13, "\x01NEWNAME\r"},
+                                           Script{"ProofSet", 11, "\x07Y\rY\r12\rV\r"}),
+                         [](const auto& script) { return std::string(script.param.name); });
+
+TEST(Kaypro, StatusLineLeavesTheCursorOnTheMessageRow) {
+  TestMachine m;
+  m.block.machine_type = 2;
+  fixture(m, 16);
+  m.run(zemb03::run);
+  EXPECT_EQ(m.text(24, 3, 7), "ACCT#: ");
+  EXPECT_EQ(m.trimmed(19), "ENTER COMMAND?");
+}
+
+TEST(Kaypro, DirectoryHoldsFifteenAccounts) {
+  TestMachine m;
+  m.block.machine_type = 2;
+  open_screen(m, 22, -1);
+  std::vector<Record> r;
+  for (int k = 1; k <= 14; ++k) {
+    r.push_back(record(kCusdir, {{"C"}, {"1"}, {"N"}, {""}, {""}, {""}, {""}, {""}, {""}}));
+  }
+  m.put_file("B:CUSDIR.ZEM", list_bytes(kCusdir, r));
+  m.ctrl('A');
+  EXPECT_EQ(m.run(zemb03::run), ProgramName::ZEMB02);
+  EXPECT_EQ(m.block.account_number, 15);
+}
+
+}  // namespace
+}  // namespace zembra::test
