@@ -1,5 +1,6 @@
 // The screen as the set-up program leaves it: header lines, side panel, dashed line, key
 // legend and status line. Needed again when a save that failed has cleared the screen.
+#include "common/key_legend.h"
 #include "listedit/editor.h"
 
 namespace zembra::zemb03 {
@@ -21,21 +22,6 @@ std::string panel_row(const Editor& ed, int k) {
   return line;
 }
 
-std::array<std::string, 3> legend(int screen) {
-  const std::string noun = screen == 22 ? "ACCOUNT" : "ENTRY";
-  std::array<std::string, 3> lines{"<ESC>    RETURN TO MENU", "<CTRL-N> VIEW NEXT SCREEN ",
-                                   "<CTRL-P> VIEW PREVIOUS SCREEN "};
-  place(lines[0], 33, "<CTRL-A> ADD " + noun);
-  place(lines[0], 59, "<CTRL-L>  LIST OUTPUT");
-  if (screen != 22) {
-    place(lines[1], 33, "<CTRL-D> DELETE " + noun);
-    if (screen == 11) place(lines[1], 59, "<CTRL-G>  GENERIC IDS");
-  }
-  place(lines[2], 33, "<CTRL-E> EDIT " + noun);
-  if (screen != 22 && screen != 23) place(lines[2], 59, "<CTRL-I> INSERT " + noun);
-  return lines;
-}
-
 }  // namespace
 
 void redraw_screen(Editor& ed) {
@@ -48,10 +34,14 @@ void redraw_screen(Editor& ed) {
   }
   for (int k = 5; k <= 15; ++k) c.write_line(panel_row(ed, k));
   c.write_line(repeat('-', 79));
-  const auto lines = legend(ed.kind.screen);
-  c.write_line(lines[0]);
-  c.write_line(lines[1]);
-  c.write(lines[2]);
+  const auto lines = key_legend(LegendKind::List, ed.kind.screen);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i + 1 < lines.size()) {
+      c.write_line(lines[i]);
+    } else {
+      c.write(lines[i]);
+    }
+  }
   show_status_line(ed);
 }
 

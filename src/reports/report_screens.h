@@ -1,19 +1,17 @@
 #pragma once
-// The titles and heading lines of the report screens, as the set-up program draws them.
-// A queued report runs without the set-up, so the reports keep their own copy to print.
+// The report screens: their headings as the set-up program draws them, and which heading
+// line holds the mask the report lines are placed by.
 
-#include <array>
 #include <string>
 #include <string_view>
+
+#include "common/screen_headings.h"
 
 namespace zembra::reports {
 
 struct ReportScreen {
-  int number;
-  std::string_view title;  // header line 1 without its indent
-  int indent;
-  int mask_line;                          // the header line that holds the mask (3 to 8)
-  std::array<std::string_view, 6> lines;  // header lines 3 to 8 ("" is a single blank)
+  const ScreenHeading* heading;  // title, indent and header lines 3 to 8
+  int mask_line;                 // the header line that holds the mask (3 to 8)
 };
 
 // The screen of a number, or nullptr for a number no report program serves.

@@ -2,265 +2,89 @@
 
 #include <span>
 
+#include "common/key_legend.h"
 #include "common/text.h"
 
 namespace zembra::setup {
 
 namespace {
 
+// The titles of the form screens; the headings of the list and summary screens are shared
+// with the report programs.
+constexpr ScreenHeading kFormHeadings[] = {
+    {1, "STUDIO IDENTIFICATION", 25},
+    {4, "INVOICE COMMENTS / TAX-DISCOUNT RATES INITIALIZATION", 20},
+    {7, "COLOR LAB IDENTIFICATION", 25},
+    {8, "COLOR LAB IDENTIFICATION", 25},
+    {10, "TRACKING STATUS TIMELINE DEFINITIONS", 20},
+    {18, "NOTES", 37},
+    {19, "CUSTOMER STATUS TRACKING TIMELINE", 20},
+    {20, "CUSTOMER ACCOUNT FACT SHEET", 25},
+    {21, "ALBUM COVER/PAGE DATA ENTRY", 25},
+};
+
+constexpr const ScreenHeading* form_heading(int number) {
+  return find_heading(kFormHeadings, number);
+}
+
+constexpr ScreenEntry unused_screen(int number) {
+  return {number};
+}
+constexpr ScreenEntry form_screen(int number) {
+  return {number, ScreenKind::Form, ProgramName::ZEMB04, form_heading(number)};
+}
+constexpr ScreenEntry list_screen(int number) {
+  return {number, ScreenKind::List, ProgramName::ZEMB03, screen_heading(number)};
+}
+constexpr ScreenEntry summary_screen(int number, ProgramName served_by) {
+  return {number, ScreenKind::Summary, served_by, screen_heading(number)};
+}
+
 // Index = screen number; numbers the catalogue does not use stay unused entries.
 constexpr ScreenEntry kCatalogue[] = {
-    {0, "", 0, ScreenKind::Unused, ProgramName::ZEMB02, {}},
-    {1, "STUDIO IDENTIFICATION", 25, ScreenKind::Form, ProgramName::ZEMB04},
-    {2,
-     "PACKAGE/MISC/STUDIO EXPENSE INITIALIZATION",
-     20,
-     ScreenKind::List,
-     ProgramName::ZEMB03,
-     {"ENT  PRODUCT     ---RETAIL---     ----COST----     PRODUCT",
-      "NO.  CODE        FIRST   DUPL     FIRST   DUPL     DESCRIPTION",
-      "---  ----        -----   ----     -----   ----     -----------",
-      "II   AAAAAAAAAA  IIII.II IIII.II  IIII.II IIII.II  AAAAAAAAAAAAAAAAAAAAAAAAA", "", ""}},
-    {3,
-     "PRINT SIZE DEFINITIONS",
-     25,
-     ScreenKind::List,
-     ProgramName::ZEMB03,
-     {"                    -------FIRST PRINT-------        --------DUPLICATE-------",
-      "ENTRY  PRINT        RETAIL    LAB 1     LAB 2        RETAIL    LAB 1    LAB 2",
-      " NO.   SIZE         PRICE     COST      COST         PRICE     COST     COST",
-      " ---   ----         -----     ----      ----         -----     ----     ----",
-      " II    AAAAAAAAAA   III.II    III.II    III.II       III.II    III.II   III.II", ""}},
-    {4, "INVOICE COMMENTS / TAX-DISCOUNT RATES INITIALIZATION", 20, ScreenKind::Form,
-     ProgramName::ZEMB04},
-    {5,
-     "FOLIO INITIALIZATION",
-     25,
-     ScreenKind::List,
-     ProgramName::ZEMB03,
-     {"ENT             FOLIO   FOLIO    NO.    FOLIO       FOLIO",
-      "NO. FOLIO NAME  RETAIL  COST    SIDES   SIZE        DESCRIPTION",
-      "--- ----------  ------  ----    -----   ----        -----------",
-      "II  AAAAAAAAAA  IIIIII  IIIIII    I     AAAAAAAAAA  AAAAAAAAAAAAAAAAAAAAAAAAA", "", ""}},
-    {6, "", 0, ScreenKind::Unused, ProgramName::ZEMB02, {}},
-    {7, "COLOR LAB IDENTIFICATION", 25, ScreenKind::Form, ProgramName::ZEMB04},
-    {8, "COLOR LAB IDENTIFICATION", 25, ScreenKind::Form, ProgramName::ZEMB04},
-    {9, "", 0, ScreenKind::Unused, ProgramName::ZEMB02, {}},
-    {10, "TRACKING STATUS TIMELINE DEFINITIONS", 20, ScreenKind::Form, ProgramName::ZEMB04},
-    {11,
-     "PROOF ID DEFINITIONS",
-     25,
-     ScreenKind::List,
-     ProgramName::ZEMB03,
-     {"ENTRY                           PROOF/              HVS",
-      " NO.    DESCRIPTION             ROLL #   FRAME #   FORMAT   MASK",
-      " ---    -----------             --''--   --''---   --''--   -''-",
-      " III    AAAAAAAAAAAAAAAAAAAA     AAA       II        A       AA", "", ""}},
-    {12,
-     "PACKAGE/MISC/STUDIO EXPENSES DATA ENTRY ",
-     15,
-     ScreenKind::List,
-     ProgramName::ZEMB03,
-     {"ENT             PRODUCT   FIRST/    INVCE  *INCL* TAXBL!! DEFINED PRODUCT CODES",
-      "NO.  PURCHASER  CODE      DUPL  QTY (Y/N)  (Y/N)  (Y/N)!! ---------------------",
-      "---  ---''----  -''-      -''-  -'-  -'-    -'-    -'- !! ",
-      " II  AAAAAAAAAA AAAAAAAAAA  A    II   A      A      A  !! ",
-      "                                                       !! ",
-      "                                                       !! "}},
-    {13,
-     "INDIVIDUAL ORDER ENTRY",
-     25,
-     ScreenKind::List,
-     ProgramName::ZEMB03,
-     {"ENTRY                 PRINT       PKG/                 PROOF     !! DEF. SIZES",
-      " NO.   PURCHASER      SIZE      FST/DUPL    QTY        NO.       !! ----------",
-      " ---   ----''---      -''-      ---''---    -'-        -'-       !! ",
-      " III   AAAAAAAAAA     AAAAAAAAAA   A        II         III       !! ",
-      "                                                                 !! ",
-      "                                                                 !! "}},
-    {14,
-     "ALBUM DATA ENTRY",
-     25,
-     ScreenKind::List,
-     ProgramName::ZEMB03,
-     {"", "", "PAGE  NO.  PRINT     PKG/  OV/PR   ----------PROOF #------------",
-      "NO.  PRNT  SIZE    FST/DUP  BOTH    T(UL)   B(UR)    LL      LR",
-      "---  -''-  -''-    ---''--  ----    -----   -----   -----   -----",
-      " II   I    AAAAAAAAAA  A     A      III     III     III     III"}},
-    {15,
-     "GIFT FOLIO DATA ENTRY",
-     25,
-     ScreenKind::List,
-     ProgramName::ZEMB03,
-     {"ENT            -----FOLIO---- LCR  NO. PRINT   OV/PR  TOP  BOT          ",
-      "NO. PURCHASER  TYPE       ID# SIDE PRT SIZE     BOTH  UL   UR   LL   LR ",
-      "--- ---''----  -''-       -'- ---- -'- -''-     ---- -''- -''- -''- -''- ",
-      "II  AAAAAAAAAA AAAAAAAAAA II   A    I  AAAAAAAAAA A  III  III  III  III", "", ""}},
-    {16,
-     "CREDIT/PAYMENT DATA ENTRY",
-     20,
-     ScreenKind::List,
-     ProgramName::ZEMB03,
-     {"ENT                        PAYMT   CREDIT/",
-      "NO.  PURCHASER   DATE      TYPE    PAYMENT  AMOUNT    REMARKS",
-      "-'-  ---''----   -''-      -''-    --''---  ------    -------",
-      " II  AAAAAAAAAA  AAAAAAAA  AAAAA      A     IIII.II   AAAAAAAAAAAAAAAAAAAAAAAAA", "", ""}},
-    {17, "", 0, ScreenKind::Unused, ProgramName::ZEMB02, {}},
-    {18, "NOTES", 37, ScreenKind::Form, ProgramName::ZEMB04},
-    {19, "CUSTOMER STATUS TRACKING TIMELINE", 20, ScreenKind::Form, ProgramName::ZEMB04},
-    {20, "CUSTOMER ACCOUNT FACT SHEET", 25, ScreenKind::Form, ProgramName::ZEMB04},
-    {21, "ALBUM COVER/PAGE DATA ENTRY", 25, ScreenKind::Form, ProgramName::ZEMB04},
-    {22,
-     "ACTIVE ACCOUNT SUMMARY",
-     25,
-     ScreenKind::List,
-     ProgramName::ZEMB03,
-     {"                                                    S T A T U S   C O D E S",
-      "ENT  CUSTOMER    ACCT    STAT   BOOK     LAST              1 1 1 1 1 2 2 2 2 2",
-      "NO.  NAME        NO.     ACCT   DATE     UPDT    1 3 5 7 9 1 3 5 7 9 1 3 5 7 9",
-      "---  ----        ---     ----   ----     ----    - - - - - - - - - - - - - - -",
-      " II  AAAAAAAAAA  IIIII     A    II/II/II II/II   * * * * * * * * * * * * * * *", ""}},
-    {23,
-     "ALBUM DATA ENTRY SUMMARY",
-     25,
-     ScreenKind::List,
-     ProgramName::ZEMB03,
-     {"ALBUM             ALBUM     MAX #",
-      " NO.  PURCHASER   SIZE      PAGES  ------------- PRINT CONTENTS ---------------",
-      " ---  ---------   ----      ----   --------------------------------------------",
-      " I    AAAAAAAAAA  AAAAAAAAAA II    II-AAAA /  II-AAA /  II-AAA /  II-AAAA", "", ""}},
-    {24, "", 0, ScreenKind::Unused, ProgramName::ZEMB02, {}},
-    {25, "", 0, ScreenKind::Unused, ProgramName::ZEMB02, {}},
-    {26,
-     "TOTAL PHOTOGRAPHS ORDERED (PROOF NO. SORTED)",
-     15,
-     ScreenKind::Summary,
-     ProgramName::ZEMB07,
-     {"", "", "", "", "", ""}},
-    {27,
-     "TOTAL PHOTOGRAPHS ORDERED (ROLL/FRAME SORTED)",
-     15,
-     ScreenKind::Summary,
-     ProgramName::ZEMB07,
-     {"", "", "", "", "", ""}},
-    {28,
-     "ALBUM PAGE FORMAT SUMMARY",
-     25,
-     ScreenKind::Summary,
-     ProgramName::ZEMB08,
-     {"            PAGE        PAGE  NO.  PRINT     OV/PR  TOP  BOT            FORMAT",
-      "PURCHASER   SIZE        NO.   PRT  SIZE      BOTH   UL   UR   LL   LR   STATUS",
-      "---------   ----        ---   ---  ----      ----   ---  ---  ---  ---  ------",
-      "AAAAAAAAAA  AAAAAAAAAA  II     I   AAAAAAAAAA  A   IIIA IIIA IIIA IIIA  AAAAA", "", ""}},
-    {29,
-     "GIFT FOLIO PRINT FORMAT ANALYSIS",
-     25,
-     ScreenKind::Summary,
-     ProgramName::ZEMB08,
-     {"ENT            -----FOLIO---- LCR  NO. PRINT   OV/PR  TOP  BOT           FORMAT",
-      "NO. PURCHASER  TYPE       ID# SIDE PRT SIZE     BOTH  UL   UR   LL   LR  STATUS",
-      "--- ---''----  -''-       -'- ---- -'- -''-     ---- -''- -''- -''- -''- ------",
-      "II  AAAAAAAAAA AAAAAAAAAA II   A    I  AAAAAAAAAA A  III  III  III  III", "", ""}},
-    {30,
-     "ALBUM INSERT ORDER REQUIREMENTS",
-     25,
-     ScreenKind::Summary,
-     ProgramName::ZEMB09,
-     {"INSERT     INSERT          SIDE          SIDE",
-      "TYPE       SIZE            FRONT         BACK               QTY",
-      "----       ----            -----         ----               ---",
-      " II        AAAAAAAAAA      AAAAAAAAAAAA  AAAAAAAAAAAA        II", "", ""}},
-    {31,
-     "GIFT FOLIO ORDER REQUIREMENTS",
-     25,
-     ScreenKind::Summary,
-     ProgramName::ZEMB09,
-     {"FOLIO   FOLIO        SIDE          SIDE          SIDE",
-      "TYPE    SIZE         LEFT          CENTER        RIGHT         QTY",
-      "----    ----         ----          ------        -----         ---",
-      " II     AAAAAAAAAA   AAAAAAAAAAAAA AAAAAAAAAAAAA AAAAAAAAAAAAA  II", "", ""}},
-    {32,
-     "PAPER FOLDER ORDER REQUIREMENTS",
-     20,
-     ScreenKind::Summary,
-     ProgramName::ZEMB09,
-     {"FOLDER     FOLDER                 FORMAT",
-      "TYPE       SIZE                   TYPE                QTY",
-      "----       ----                   ----                ---",
-      " II        AAAAAAAAAA             AAAAAA               II", "", ""}},
-    {33,
-     "ROLL/FRAME DIRECTORY DUPLICATE SEARCH",
-     20,
-     ScreenKind::Summary,
-     ProgramName::ZEMB08,
-     {"    ROLL  FRAME                               PROOF    HVS   MASK",
-      "    NO.    NO.    DESCRIPTION                  NO.     FMT   NO.     STATUS",
-      "    ---    ---    -----------                  ---     ---   ---     ------",
-      "    AAA    II     AAAAAAAAAAAAAAAAAAAA         III      A    AA       AAAA", "", ""}},
-    {34, "", 0, ScreenKind::Unused, ProgramName::ZEMB02, {}},
-    {35, "", 0, ScreenKind::Unused, ProgramName::ZEMB02, {}},
-    {36,
-     "SEPARATE PHOTOGRAPH ORDER SUMMARY (BY PROOF #)",
-     20,
-     ScreenKind::Summary,
-     ProgramName::ZEMB06,
-     {"PURCHASER:  ", "", "ITEM                     QTY   -----------------PROOF #----------------",
-      "----                     ---   ----------------------------------------",
-      "AAAAAAAAAAAAAAAAA         II   IIIA  IIIA  IIIA  IIIA  IIIA  IIIA  IIIA", ""}},
-    {37,
-     "NET PROFIT SUMMARY",
-     20,
-     ScreenKind::Summary,
-     ProgramName::ZEMB07,
-     {"                                               -----COST-----    ----RETAIL----",
-      "      ITEM                                     UNIT     TOTAL    UNIT     TOTAL",
-      "QTY   DESCRIPTION                              PRICE    PRICE    PRICE    PRICE",
-      "---   -----------                              -----    -----    -----    -----",
-      "III   AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA    $IIII.II $IIII.II $IIII.II $IIII.II", ""}},
-    {38,
-     "NET PROFIT SUMMARY",
-     20,
-     ScreenKind::Summary,
-     ProgramName::ZEMB07,
-     {"                                               -----COST-----    ----RETAIL----",
-      "      ITEM                                     UNIT     TOTAL    UNIT     TOTAL",
-      "QTY   DESCRIPTION                              PRICE    PRICE    PRICE    PRICE",
-      "---   -----------                              -----    -----    -----    -----",
-      "III   AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA    $IIII.II $IIII.II $IIII.II $IIII.II", ""}},
-    {39,
-     "COLOR LAB INVOICE SUMMARY",
-     25,
-     ScreenKind::Summary,
-     ProgramName::ZEMB07,
-     {"", "QUANTITY   PRINT SIZE                                    UNIT COST   TOTAL COST",
-      "--------   ----------                                    ---------   ----------",
-      "   III     AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA       $IIII.II     $IIII.II", "", ""}},
-    {40,
-     "COLOR LAB INVOICE SUMMARY",
-     25,
-     ScreenKind::Summary,
-     ProgramName::ZEMB07,
-     {"", "QUANTITY   PRINT SIZE                                    UNIT COST   TOTAL COST",
-      "--------   ----------                                    ---------   ----------",
-      "   III     AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA       $IIII.II     $IIII.II", "", ""}},
-    {41,
-     "CUSTOMER ORDER COST SUMMARY",
-     25,
-     ScreenKind::Summary,
-     ProgramName::ZEMB05,
-     {"PURCHASER: ", "",
-      "QUANTITY   DESCRIPTION                                   UNIT COST   TOTAL COST",
-      "--------   -----------                                   ---------   ----------",
-      "   III     AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA       $IIII.II     $IIII.II", ""}},
-    {42,
-     "TOTAL ORDER COST SUMMARY",
-     20,
-     ScreenKind::Summary,
-     ProgramName::ZEMB05,
-     {"PURCHASER: ", "",
-      "QUANTITY   DESCRIPTION                                   UNIT COST   TOTAL COST",
-      "--------   -----------                                   ---------   ----------",
-      "   III     AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA       $IIII.II     $IIII.II", ""}},
+    unused_screen(0),
+    form_screen(1),
+    list_screen(2),
+    list_screen(3),
+    form_screen(4),
+    list_screen(5),
+    unused_screen(6),
+    form_screen(7),
+    form_screen(8),
+    unused_screen(9),
+    form_screen(10),
+    list_screen(11),
+    list_screen(12),
+    list_screen(13),
+    list_screen(14),
+    list_screen(15),
+    list_screen(16),
+    unused_screen(17),
+    form_screen(18),
+    form_screen(19),
+    form_screen(20),
+    form_screen(21),
+    list_screen(22),
+    list_screen(23),
+    unused_screen(24),
+    unused_screen(25),
+    summary_screen(26, ProgramName::ZEMB07),
+    summary_screen(27, ProgramName::ZEMB07),
+    summary_screen(28, ProgramName::ZEMB08),
+    summary_screen(29, ProgramName::ZEMB08),
+    summary_screen(30, ProgramName::ZEMB09),
+    summary_screen(31, ProgramName::ZEMB09),
+    summary_screen(32, ProgramName::ZEMB09),
+    summary_screen(33, ProgramName::ZEMB08),
+    unused_screen(34),
+    unused_screen(35),
+    summary_screen(36, ProgramName::ZEMB06),
+    summary_screen(37, ProgramName::ZEMB07),
+    summary_screen(38, ProgramName::ZEMB07),
+    summary_screen(39, ProgramName::ZEMB07),
+    summary_screen(40, ProgramName::ZEMB07),
+    summary_screen(41, ProgramName::ZEMB05),
+    summary_screen(42, ProgramName::ZEMB05),
 };
 
 constexpr bool numbered_in_order() {
@@ -271,6 +95,20 @@ constexpr bool numbered_in_order() {
   return n == kLastScreen + 1;
 }
 static_assert(numbered_in_order(), "the catalogue is indexed by screen number");
+
+// Every screen in use has its heading (reading a missing one stops the compiler), and every
+// shared heading belongs to a list or summary screen.
+constexpr bool headed() {
+  for (const ScreenEntry& e : kCatalogue) {
+    if (e.kind != ScreenKind::Unused && e.heading->number != e.number) return false;
+  }
+  for (const ScreenHeading& heading : kScreenHeadings) {
+    const ScreenKind kind = kCatalogue[heading.number].kind;
+    if (kind != ScreenKind::List && kind != ScreenKind::Summary) return false;
+  }
+  return true;
+}
+static_assert(headed(), "a heading for every screen in use");
 
 struct PictureRow {
   int row;
@@ -576,7 +414,7 @@ const ScreenEntry& screen_entry(int number) {
 }
 
 std::string title_line(const ScreenEntry& screen) {
-  return blanks(static_cast<std::size_t>(screen.indent)) + std::string(screen.title);
+  return screen.heading != nullptr ? zembra::title_line(*screen.heading) : std::string();
 }
 
 std::array<std::string, 8> header_lines(const ScreenEntry& screen, int machine_type,
@@ -584,7 +422,9 @@ std::array<std::string, 8> header_lines(const ScreenEntry& screen, int machine_t
   std::array<std::string, 8> lines;
   lines.fill(" ");
   lines[0] = title_line(screen);
-  const auto& table = screen.number == 22 && machine_type == 2 ? kAccountLinesKaypro : screen.lines;
+  if (screen.heading == nullptr) return lines;
+  const auto& table =
+      screen.number == 22 && machine_type == 2 ? kAccountLinesKaypro : screen.heading->lines;
   for (std::size_t i = 0; i < table.size(); ++i) {
     if (!table[i].empty()) lines[i + 2] = std::string(table[i]);
   }
@@ -663,42 +503,17 @@ FormPicture form_picture(const ScreenEntry& screen, int machine_type, const Side
 }
 
 std::vector<std::string> key_legend(const ScreenEntry& screen) {
-  constexpr std::string_view kReturn = "<ESC>    RETURN TO MENU";
-  constexpr std::string_view kNext = "<CTRL-N> VIEW NEXT SCREEN ";
-  constexpr std::string_view kPrevious = "<CTRL-P> VIEW PREVIOUS SCREEN ";
-  std::vector<std::string> legend;
-  const int n = screen.number;
-  if (screen.kind == ScreenKind::Form) {
-    if (n == 21) {
-      legend.emplace_back(
-          "<ESC> RETURN    <CTRL-N> NEXT COVER    <CTRL-P> PREVIOUS COVER    <CTRL-L> LIST");
-    } else {
-      std::string line(kReturn);
-      place(line, 48, "<CTRL-L>  LIST OUTPUT TO PRINTER");
-      legend.push_back(line);
-    }
-  } else if (screen.kind == ScreenKind::Summary) {
-    std::string first(kReturn);
-    place(first, 48, "<CTRL-L>  LIST OUTPUT TO PRINTER");
-    std::string second(kNext);
-    if (n == 26 || n == 27) place(second, 48, "<CTRL-G>  GENERATE  NEG.  LABELS");
-    legend = {first, second, std::string(kPrevious)};
-  } else if (screen.kind == ScreenKind::List) {
-    const std::string noun = n == 22 ? "ACCOUNT" : "ENTRY";
-    std::string first(kReturn);
-    place(first, 33, "<CTRL-A> ADD " + noun);
-    place(first, 59, "<CTRL-L>  LIST OUTPUT");
-    std::string second(kNext);
-    if (n != 22) {
-      place(second, 33, "<CTRL-D> DELETE " + noun);
-      if (n == 11) place(second, 59, "<CTRL-G>  GENERIC IDS");
-    }
-    std::string third(kPrevious);
-    place(third, 33, "<CTRL-E> EDIT " + noun);
-    if (n != 22 && n != 23) place(third, 59, "<CTRL-I> INSERT " + noun);
-    legend = {first, second, third};
+  switch (screen.kind) {
+    case ScreenKind::Form:
+      return zembra::key_legend(LegendKind::Form, screen.number);
+    case ScreenKind::Summary:
+      return zembra::key_legend(LegendKind::Summary, screen.number);
+    case ScreenKind::List:
+      return zembra::key_legend(LegendKind::List, screen.number);
+    case ScreenKind::Unused:
+      break;
   }
-  return legend;
+  return {};
 }
 
 }  // namespace zembra::setup

@@ -1,14 +1,14 @@
 #pragma once
-// The screen catalogue: every numbered screen's title, kind, serving program and the lines
-// the set-up draws and stores in the screen header file.
+// The screen catalogue: every numbered screen's kind, serving program and heading, and the
+// lines the set-up draws and stores in the screen header file.
 
 #include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "common/header_file.h"
 #include "common/program.h"
+#include "common/screen_headings.h"
 
 namespace zembra::setup {
 
@@ -16,12 +16,11 @@ enum class ScreenKind { Unused, List, Form, Summary };
 
 struct ScreenEntry {
   int number = 0;
-  std::string_view title;
-  int indent = 0;
   ScreenKind kind = ScreenKind::Unused;
   ProgramName served_by = ProgramName::ZEMB02;
-  // Header lines 3 to 8 of list and summary screens; "" stands for a single blank.
-  std::array<std::string_view, 6> lines{};
+  // The title and its indent, and for list and summary screens header lines 3 to 8; none
+  // for a number not in use.
+  const ScreenHeading* heading = nullptr;
 };
 
 inline constexpr int kFirstScreen = 1;
