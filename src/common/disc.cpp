@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -105,7 +106,7 @@ std::optional<std::filesystem::path> Disc::stage(std::string_view name, std::str
   return std::filesystem::path(temp);
 }
 
-bool Disc::put_in_place(std::string_view name, const std::filesystem::path& staged) {
+bool Disc::rename_into_place(std::string_view name, const std::filesystem::path& staged) {
   const auto path = path_of(name);
   step();
   if (fault(faults_.fail_rename) || ::rename(staged.c_str(), path->c_str()) != 0) {
@@ -113,11 +114,25 @@ bool Disc::put_in_place(std::string_view name, const std::filesystem::path& stag
     ::unlink(staged.c_str());
     return false;
   }
-  const int dir = ::open(path->parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return true;
+}
+
+namespace {
+
+// Make the renames in a folder last: one fsync of the folder covers every rename in it.
+void sync_folder(const std::filesystem::path& folder) {
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
   }
+}
+
+}  // namespace
+
+bool Disc::put_in_place(std::string_view name, const std::filesystem::path& staged) {
+  if (!rename_into_place(name, staged)) return false;
+  sync_folder(path_of(name)->parent_path());
   return true;
 }
 
@@ -138,13 +153,21 @@ bool Disc::replace_all(const std::vector<std::pair<std::string, std::string>>& f
     }
     staged.push_back(*temp);
   }
+  // Rename every file, then sync each folder once: the files of one save share a folder,
+  // and a folder sync per file would cost a disc flush per file.
+  std::vector<std::filesystem::path> folders;
+  bool renamed = true;
   for (std::size_t i = 0; i < files.size(); ++i) {
-    if (!put_in_place(files[i].first, staged[i])) {
+    renamed = rename_into_place(files[i].first, staged[i]);
+    if (!renamed) {
       for (std::size_t j = i + 1; j < staged.size(); ++j) ::unlink(staged[j].c_str());
-      return false;
+      break;
     }
+    const auto folder = path_of(files[i].first)->parent_path();
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
   }
-  return true;
+  for (const auto& folder : folders) sync_folder(folder);
+  return renamed;
 }
 
 }  // namespace zembra

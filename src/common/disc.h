@@ -54,6 +54,8 @@ class Disc {
   // Write and sync name's new bytes beside it; the temporary path, or nothing on failure.
   std::optional<std::filesystem::path> stage(std::string_view name, std::string_view bytes);
   bool put_in_place(std::string_view name, const std::filesystem::path& staged);
+  // The rename of put_in_place, without the folder sync.
+  bool rename_into_place(std::string_view name, const std::filesystem::path& staged);
 
   std::filesystem::path root_;
   std::string error_;

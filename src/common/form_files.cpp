@@ -32,7 +32,9 @@ FormRecord read_form_record(const RecordFile& file, int record) {
 }
 
 void write_form_record(RecordFile& file, int record, const FormRecord& form) {
-  file.write(record, std::string(1, static_cast<char>(kLive)) + fit(form.text, 80));
+  std::string bytes(1, static_cast<char>(kLive));
+  bytes += fit(form.text, 80);
+  file.write(record, bytes);
 }
 
 }  // namespace zembra

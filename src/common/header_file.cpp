@@ -6,7 +6,9 @@ namespace zembra {
 
 void write_header_lines(RecordFile& file, const std::array<std::string, 8>& lines) {
   for (std::size_t r = 0; r < lines.size(); ++r) {
-    file.write(static_cast<int>(r) + 1, " " + fit(lines[r], 80));
+    std::string bytes(1, ' ');
+    bytes += fit(lines[r], 80);
+    file.write(static_cast<int>(r) + 1, bytes);
   }
 }
 
@@ -22,10 +24,12 @@ std::array<std::string, 8> read_header_lines(const RecordFile& file) {
 void write_label_records(RecordFile& file, const std::vector<LabelRecord>& labels) {
   int record = 1;
   for (const LabelRecord& label : labels) {
-    file.write(record++, " " + int16_bytes(static_cast<std::int16_t>(label.row)) +
-                             int16_bytes(static_cast<std::int16_t>(label.field)) +
-                             int16_bytes(static_cast<std::int16_t>(label.width)) +
-                             fit(label.text, 74));
+    std::string bytes(1, ' ');
+    bytes += int16_bytes(static_cast<std::int16_t>(label.row));
+    bytes += int16_bytes(static_cast<std::int16_t>(label.field));
+    bytes += int16_bytes(static_cast<std::int16_t>(label.width));
+    bytes += fit(label.text, 74);
+    file.write(record++, bytes);
   }
 }
 

@@ -15,9 +15,9 @@ std::vector<Record> read_list(const RecordFile& file, const Layout& layout, int 
   std::vector<Record> entries;
   entries.reserve(static_cast<std::size_t>(std::min(max_entries, file.record_count())));
   for (int i = 0; i < max_entries; ++i) {
-    const auto bytes = file.read(first_record + i);
-    if (!bytes || static_cast<std::uint8_t>((*bytes)[0]) != kLive) break;
-    entries.push_back(decode(layout, *bytes));
+    const std::string_view bytes = file.bytes_of(first_record + i);
+    if (bytes.empty() || static_cast<std::uint8_t>(bytes[0]) != kLive) break;
+    entries.push_back(decode(layout, bytes));
   }
   return entries;
 }
@@ -60,9 +60,9 @@ void write_list(RecordFile& file, const Layout& layout, int first_record,
                 const std::vector<Record>& entries) {
   int record = first_record;
   for (const Record& entry : entries) {
-    Record live = entry;
-    live.status = kLive;
-    file.write(record++, encode(layout, live));
+    std::string bytes = encode(layout, entry);
+    bytes[0] = static_cast<char>(kLive);  // the status byte
+    file.write(record++, bytes);
   }
   write_end_record(file, layout, record);
 }

@@ -1,5 +1,6 @@
 #include "common/record_file.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -20,6 +21,11 @@ std::optional<std::string> RecordFile::read(int record) const {
   return bytes_.substr(static_cast<std::size_t>(record - 1) * length_, length_);
 }
 
+std::string_view RecordFile::bytes_of(int record) const {
+  if (record < 1 || record > record_count()) return {};
+  return std::string_view(bytes_).substr(static_cast<std::size_t>(record - 1) * length_, length_);
+}
+
 std::uint8_t RecordFile::status(int record) const {
   if (record < 1 || record > record_count()) return 0;
   return static_cast<std::uint8_t>(bytes_[static_cast<std::size_t>(record - 1) * length_]);
@@ -34,9 +40,10 @@ void RecordFile::write(int record, std::string_view bytes) {
     bytes_.resize(static_cast<std::size_t>(record_count()) * length_);
     bytes_.resize(end, '\0');
   }
-  std::string rec(bytes.substr(0, length_));
-  rec.resize(length_, '\0');
-  bytes_.replace(start, length_, rec);
+  const std::string_view kept = bytes.substr(0, length_);
+  bytes_.replace(start, kept.size(), kept);
+  std::fill_n(bytes_.begin() + static_cast<std::ptrdiff_t>(start + kept.size()),
+              length_ - static_cast<int>(kept.size()), '\0');
   dirty_ = true;
 }
 

@@ -29,6 +29,9 @@ class RecordFile {
 
   // The bytes of a record, or nothing past the end of the file.
   std::optional<std::string> read(int record) const;
+  // The same bytes without a copy; empty past the end of the file. Valid until the next
+  // write.
+  std::string_view bytes_of(int record) const;
   // The status byte; 0 past the end of the file.
   std::uint8_t status(int record) const;
 

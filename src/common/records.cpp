@@ -28,15 +28,24 @@ Record decode(const Layout& layout, std::string_view bytes) {
 }
 
 std::string encode(const Layout& layout, const Record& record) {
-  std::string bytes(1, static_cast<char>(record.status));
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(layout.record_length));
+  bytes += static_cast<char>(record.status);
   for (std::size_t i = 0; i < layout.fields.size(); ++i) {
     const FieldSpec& spec = layout.fields[i];
     const Field empty;
     const Field& field = i < record.fields.size() ? record.fields[i] : empty;
-    bytes += spec.kind == FieldKind::Index ? int16_bytes(field.index)
-                                           : fit(field.text, static_cast<std::size_t>(spec.width));
+    if (spec.kind == FieldKind::Index) {
+      bytes += int16_bytes(field.index);
+    } else {
+      // The text cut or blank-filled to the width, without a temporary.
+      const auto width = static_cast<std::size_t>(spec.width);
+      const std::string_view text = std::string_view(field.text).substr(0, width);
+      bytes += text;
+      bytes.append(width - text.size(), ' ');
+    }
   }
-  bytes.resize(layout.record_length, ' ');
+  bytes.resize(static_cast<std::size_t>(layout.record_length), ' ');
   return bytes;
 }
 
