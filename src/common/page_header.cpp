@@ -13,7 +13,9 @@ PageHeaderData read_page_header_data(Disc& disc, const HandOverBlock& block) {
     data.date = read_form_record(master, master::kDate).chars(21, 10);
     const FormRecord r31 = read_form_record(master, master::kIdentification);
     const FormRecord r32 = read_form_record(master, master::kIdentification + 1);
-    data.identification = {r31.chars(1, 40), r31.chars(41, 40), r32.chars(1, 40),
+    data.identification = {r31.chars(1, 40),
+                           r31.chars(41, 40),
+                           r32.chars(1, 40),
                            r32.chars(41, 40),
                            read_form_record(master, master::kIdentification + 2).chars(1, 40),
                            read_form_record(master, master::kIdentification + 3).chars(1, 40)};
@@ -47,7 +49,9 @@ void print_header_box(PrintJob& job, const PageHeaderData& data, int page_number
 }
 
 std::string account_line(const PageHeaderData& data) {
-  std::string line = "  ACCT#: " + data.account_text + "   NAME: " + data.customer_name;
+  // An account whose fact sheet was never saved still keeps the line's columns.
+  std::string line =
+      "  ACCT#: " + fit(data.account_text, 5) + "   NAME: " + fit(data.customer_name, 15);
   place(line, 39, data.identification[0]);
   return line;
 }
