@@ -136,6 +136,16 @@ bool Disc::put_in_place(std::string_view name, const std::filesystem::path& stag
   return true;
 }
 
+void Disc::remove_leftovers(std::string_view drive_prefix) {
+  if (drive_prefix.size() != 2 || drive_prefix[1] != ':') return;
+  std::error_code ec;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(root_ / std::string(1, drive_prefix[0]), ec)) {
+    const std::string file = entry.path().filename().string();
+    if (file.ends_with(".ZEM.new")) std::filesystem::remove(entry.path(), ec);
+  }
+}
+
 bool Disc::replace(std::string_view name, std::string_view bytes) {
   error_.clear();
   const auto staged = stage(name, bytes);

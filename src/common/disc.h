@@ -45,6 +45,10 @@ class Disc {
   // one is renamed into place, so a failure while writing leaves every old file as it was.
   bool replace_all(const std::vector<std::pair<std::string, std::string>>& files);
 
+  // New files of a write that a crash cut short ("NAME.ZEM.new" beside the file) are
+  // removed at the start of a session: the old files are whole and stay.
+  void remove_leftovers(std::string_view drive_prefix);
+
   const std::string& error() const { return error_; }
   FaultPlan& faults() { return faults_; }
 

@@ -143,7 +143,9 @@ class JobPrinter : public Printer {
     std::filesystem::path kept;
     const std::string keep_failure = printing::write_job_file(keep_folder_, ".txt", job, kept);
     if (keep_failure.empty()) {
-      return one_line("PRINTER FAILED (" + failure + ")  -  JOB KEPT IN " + kept.string());
+      // The job's name first: a message row shows only the start of the line.
+      return one_line("JOB KEPT IN PRINTER/" + kept.filename().string() + "  -  PRINTER FAILED (" +
+                      failure + ")");
     }
     return one_line("PRINTER FAILED (" + failure + ")  -  JOB LOST (" + keep_failure + ")");
   }

@@ -13,6 +13,7 @@ StartResult start_program(HandOverBlock& block, Machine& machine, const StartSet
   block.account_number = 0;
 
   StartResult result;
+  machine.disc.remove_leftovers(drive_prefix(block));
   RecordFile master(machine.disc, master_file(block), kFormRecordLength);
   FormRecord date = read_form_record(master, master::kDate);
   date.set_chars(21, 10, settings.date.empty() ? machine.clock.today() : settings.date);

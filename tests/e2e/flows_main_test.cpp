@@ -641,8 +641,8 @@ TEST_F(Flows, SpoolerMissingKeepsTheJobInTheDataFolder) {
       << t().dump();
   SKIP_WHEN_MISSING(t());
   t().key("C-l");
-  ASSERT_TRUE(t().wait_for("PRINTER FAILED (lp not found)  -  JOB KEPT IN")) << t().dump();
-  EXPECT_TRUE(t().row(19).starts_with("PRINTER FAILED (lp not found)  -  JOB KEPT IN "))
+  ASSERT_TRUE(t().wait_for("JOB KEPT IN PRINTER/job-")) << t().dump();
+  EXPECT_TRUE(t().row(19).starts_with("JOB KEPT IN PRINTER/job-"))
       << t().dump();
   std::vector<std::filesystem::path> kept;
   std::error_code ec;

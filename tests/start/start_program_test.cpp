@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "start/system.h"
 #include "support/test_machine.h"
 
@@ -49,6 +51,17 @@ TEST(StartProgram, KeepsTheRestOfMasterRecordOneAndUsesTodayByDefault) {
   EXPECT_EQ(master.substr(1, 20), std::string(20, 'x'));
   EXPECT_EQ(master.substr(21, 10), "12/22/2026");
   EXPECT_EQ(master.substr(31), std::string(50, 'x'));
+}
+
+TEST(StartProgram, RemovesTheNewFilesOfAWriteCutShort) {
+  TestMachine m;
+  m.put_file("B:FDE01.ZEM", "OLD");
+  std::ofstream(m.dir.path() / "B" / "FDE01.ZEM.new") << "HALF";
+  std::ofstream(m.dir.path() / "B" / "NOTES.TXT") << "KEEP";
+  start_program(m.block, m.machine, StartSettings{});
+  EXPECT_FALSE(std::filesystem::exists(m.dir.path() / "B" / "FDE01.ZEM.new"));
+  EXPECT_TRUE(std::filesystem::exists(m.dir.path() / "B" / "NOTES.TXT"));
+  EXPECT_EQ(m.file("B:FDE01.ZEM"), "OLD");
 }
 
 TEST(StartProgram, StudioIdentificationFirstOnANewDiscOrWhenAsked) {

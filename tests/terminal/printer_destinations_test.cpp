@@ -203,7 +203,8 @@ void expect_kept(const std::string& message, const fs::path& data_root, const st
   const auto kept = files_in(data_root / "PRINTER");
   ASSERT_EQ(kept.size(), 1U) << message;
   EXPECT_EQ(read_bytes(kept[0]), job);
-  EXPECT_EQ(message, "PRINTER FAILED (" + reason + ")  -  JOB KEPT IN " + kept[0].string());
+  EXPECT_EQ(message, "JOB KEPT IN PRINTER/" + kept[0].filename().string() +
+                         "  -  PRINTER FAILED (" + reason + ")");
 }
 
 TEST(PrinterDestinations, AFolderThatCannotBeWrittenKeepsTheJobInTheDataFolder) {

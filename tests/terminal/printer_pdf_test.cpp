@@ -153,8 +153,9 @@ TEST(PrinterPdf, AFolderThatCannotBeWrittenKeepsTheJobAsText) {
   ASSERT_EQ(kept.size(), 1U) << message;
   EXPECT_EQ(kept[0].extension(), ".txt");
   EXPECT_EQ(read_bytes(kept[0]), two_page_listing);
-  EXPECT_TRUE(message.starts_with("PRINTER FAILED (cannot make folder ")) << message;
-  EXPECT_TRUE(message.ends_with("  -  JOB KEPT IN " + kept[0].string())) << message;
+  EXPECT_TRUE(message.starts_with("JOB KEPT IN PRINTER/" + kept[0].filename().string() +
+                                  "  -  PRINTER FAILED (cannot make folder "))
+      << message;
 }
 
 }  // namespace
