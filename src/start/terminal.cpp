@@ -37,7 +37,8 @@ volatile std::sig_atomic_t g_continued = 0;
 
 struct CrashRestore {
   volatile std::sig_atomic_t armed = 0;
-  int fd = -1;  // the terminal's settings are on the standard input; the bytes go out on 1
+  int fd = -1;      // the terminal's settings are on its input side
+  int out_fd = -1;  // the bytes go out on its output side
   termios saved{};
   std::array<char, 256> reset{};  // leave the alternate screen, show the cursor, plain text
   std::size_t reset_length = 0;
@@ -69,9 +70,9 @@ void on_signal(int signal) {
 void on_crash(int signal, siginfo_t* info, void*) {
   if (g_crash.armed != 0) {
     g_crash.armed = 0;
-    if (g_crash.reset_length > 0) {
+    if (g_crash.reset_length > 0 && g_crash.out_fd >= 0) {
       [[maybe_unused]] const ssize_t n =
-          ::write(STDOUT_FILENO, g_crash.reset.data(), g_crash.reset_length);
+          ::write(g_crash.out_fd, g_crash.reset.data(), g_crash.reset_length);
     }
     ::tcsetattr(g_crash.fd, TCSANOW, &g_crash.saved);
   }
@@ -423,10 +424,14 @@ std::string enlarge_request(int lines, int columns) {
 struct Terminal::Impl {
   explicit Impl(const TerminalSettings& settings)
       : log(settings.debug_log),
-        out(STDOUT_FILENO, log),
-        raw_mode(STDIN_FILENO),
+        input_fd(settings.input_fd),
+        output_fd(settings.output_fd),
+        out(output_fd, log),
+        raw_mode(input_fd),
         curses(out, input.get()),
-        colour(settings.colour) {
+        colour(settings.colour),
+        screen_colours_normal(settings.screen_colours_normal) {
+    if (!screen_colours_normal) normal_fg = -1;  // no screen colour is curses' pair 0
     // A terminal that cannot place the cursor cannot show the screen.
     char* cup = tigetstr(const_cast<char*>("cup"));
     if (cup == nullptr || cup == reinterpret_cast<char*>(-1)) {
@@ -451,11 +456,13 @@ struct Terminal::Impl {
     resize();
   }
 
-  // Curses character attributes of a colour pair of the screen model.
+  // Curses character attributes of a colour pair of the screen model. The normal colours
+  // are curses' pair 0, the others get pairs as they come.
   attr_t attributes(int fg, int bg) {
     if (!colour) return A_NORMAL;
     const TerminalColour f = terminal_colour(fg, colours);
     const TerminalColour b = terminal_colour(bg, colours);
+    if ((fg & 15) == normal_fg && (bg & 15) == normal_bg) return f.bright ? A_BOLD : A_NORMAL;
     short& pair = pairs[static_cast<std::size_t>(fg & 15)][static_cast<std::size_t>(bg & 15)];
     if (pair == 0) {
       if (next_pair >= COLOR_PAIRS || next_pair > 32767) return f.bright ? A_BOLD : A_NORMAL;
@@ -467,12 +474,52 @@ struct Terminal::Impl {
 
   void resize() {
     winsize ws{};
-    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+    if (::ioctl(output_fd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
       resizeterm(ws.ws_row, ws.ws_col);
     }
     placement = place_screen(LINES, COLS);
     repaint_all = true;
     clearok(curscr, TRUE);
+  }
+
+  // Curses goes back to its normal colours at the end of every update, so the colours
+  // most of the screen is in are made the normal ones: otherwise every update pays a
+  // colour change at its start and a reset at its end. Chosen again only when most of the
+  // screen is redrawn anyway (a program clearing it for its own colours).
+  void choose_normal_colours(const Screen& s) {
+    if (!colour || !screen_colours_normal) return;
+    std::array<int, 256> count{};
+    for (int r = 1; r <= Screen::kRows; ++r) {
+      for (int c = 1; c <= Screen::kColumns; ++c) {
+        const Cell& cell = s.at(r, c);
+        ++count[static_cast<std::size_t>((cell.fg & 15) * 16 + (cell.bg & 15))];
+      }
+    }
+    std::size_t most = 0;
+    for (std::size_t k = 1; k < count.size(); ++k) {
+      if (count[k] > count[most]) most = k;
+    }
+    const int fg = static_cast<int>(most / 16);
+    const int bg = static_cast<int>(most % 16);
+    if (fg == normal_fg && bg == normal_bg) return;
+    const TerminalColour f = terminal_colour(fg, colours);
+    const TerminalColour b = terminal_colour(bg, colours);
+    if (assume_default_colors(f.colour, b.colour) != OK) return;
+    normal_fg = fg;
+    normal_bg = bg;
+    // Pair 0 changed its meaning: curses' picture of the terminal no longer holds.
+    clearok(curscr, TRUE);
+    repaint_all = true;
+  }
+
+  int changed_cells() const {
+    int changed = 0;
+    for (int r = 1; r <= Screen::kRows; ++r) {
+      for (int c = 1; c <= Screen::kColumns; ++c) {
+        if (!(shown.at(r, c) == painted.at(r, c))) ++changed;
+      }
+    }
+    return changed;
   }
 
   void paint() {
@@ -490,6 +537,9 @@ struct Terminal::Impl {
     }
     const int top = placement.top;
     const int left = placement.left;
+    if (repaint_all || 2 * changed_cells() > Screen::kRows * Screen::kColumns) {
+      choose_normal_colours(shown);
+    }
     if (repaint_all || painted.border != shown.border) {
       bkgdset(' ' | attributes(shown.border, shown.border));
       erase();
@@ -552,14 +602,19 @@ struct Terminal::Impl {
   }
 
   DebugLog log;
+  int input_fd;
+  int output_fd;
   OutputPipe out;
   SignalHandlers signals;
   RawMode raw_mode;
   InputFile input;
   CursesScreen curses;
   bool colour;
+  bool screen_colours_normal;
   int colours = 8;
   int next_pair = 1;
+  int normal_fg = 7;  // the screen colours curses draws as pair 0 (white on black at first)
+  int normal_bg = 0;
   std::array<std::array<short, 16>, 16> pairs{};
   Placement placement;
   bool repaint_all = true;
@@ -569,9 +624,10 @@ struct Terminal::Impl {
 };
 
 Terminal::Terminal(const TerminalSettings& settings) {
-  if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {
+  if (::isatty(settings.input_fd) == 0 || ::isatty(settings.output_fd) == 0) {
     throw std::runtime_error("the standard input and output must be a terminal");
   }
+  g_crash.out_fd = settings.output_fd;
   g_end_signal = 0;
   g_resized = 0;
   g_stop = 0;
@@ -608,7 +664,7 @@ std::string Terminal::poll_key() {
     }
     int timeout = kKeyWaitMs;
     if (const auto left = t.decoder.wait_left(now)) timeout = static_cast<int>(left->count()) + 1;
-    pollfd p{STDIN_FILENO, POLLIN, 0};
+    pollfd p{t.input_fd, POLLIN, 0};
     const int r = ::poll(&p, 1, timeout);
     if (r < 0) {
       if (errno == EINTR) continue;
@@ -620,7 +676,7 @@ std::string Terminal::poll_key() {
     }
     if ((p.revents & POLLIN) != 0) {
       char buffer[256];
-      const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+      const ssize_t n = ::read(t.input_fd, buffer, sizeof buffer);
       if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
       if (n <= 0) throw SessionEnded(SIGHUP);  // the terminal is gone
       const std::string_view bytes(buffer, static_cast<std::size_t>(n));

@@ -42,6 +42,15 @@ std::string enlarge_request(int lines, int columns);
 struct TerminalSettings {
   bool colour = true;     // false: NO_COLOR
   std::string debug_log;  // ZEMBRA_DEBUG_LOG: log every byte sent and every key read
+  // The terminal's two sides: the standard input and output, unless a test or a
+  // benchmark hands it the slave of a pseudo-terminal.
+  int input_fd = 0;
+  int output_fd = 1;
+  // The colours most of the screen is in go out as the terminal's normal colours (see
+  // the renderer); false gives every colour pair a curses pair of its own, which costs a
+  // colour change and a reset in every update: kept for the renderer benchmark's figure
+  // beside it.
+  bool screen_colours_normal = true;
 };
 
 class Terminal final : public KeySource, public ScreenView {
