@@ -1,20 +1,26 @@
 #include "floors.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 namespace zembra::bench {
 
 std::size_t read_files(const std::vector<std::filesystem::path>& files) {
   std::size_t total = 0;
   for (const auto& f : files) {
-    std::ifstream in(f, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    total += bytes.size();
+    // As a program reads a data file: open, size, one read, close.
+    const int fd = ::open(f.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0) {
+      std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+      const ssize_t n = ::read(fd, bytes.data(), bytes.size());
+      if (n > 0) total += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
   }
   return total;
 }
@@ -28,6 +34,15 @@ void write_files(const std::vector<std::pair<std::filesystem::path, std::string>
     ::fsync(fd);
     ::close(fd);
     std::rename(temp.c_str(), (path.string() + ".copy").c_str());
+  }
+}
+
+void sync_folders(const std::vector<std::filesystem::path>& folders) {
+  for (const auto& folder : folders) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) continue;
+    ::fsync(fd);
+    ::close(fd);
   }
 }
 

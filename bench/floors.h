@@ -12,4 +12,7 @@ std::size_t read_files(const std::vector<std::filesystem::path>& files);
 // Write these bytes to a temporary file each, fsync, rename over the file (a save's floor).
 void write_files(const std::vector<std::pair<std::filesystem::path, std::string>>& files);
 
+// Sync each folder once (what makes a rename last across a power cut).
+void sync_folders(const std::vector<std::filesystem::path>& folders);
+
 }  // namespace zembra::bench

@@ -1,0 +1,140 @@
+// The column editor on every list at its maximum: loading (start to first screen),
+// saving (a run that ends with ESC), and one key typed into a field.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "listedit/listedit.h"
+#include "rig.h"
+
+namespace zembra::bench {
+namespace {
+
+struct ListCase {
+  int screen;
+  const char* name;
+};
+
+// Proof directory 265, individual photographs 150, album pages 50, package table 80,
+// package purchases 80, credits and payments 50, gift folio purchases 75.
+constexpr ListCase kLists[] = {
+    {11, "proofs 265"},  {13, "photographs 150"}, {14, "album pages 50"}, {2, "package table 80"},
+    {12, "packages 80"}, {16, "payments 50"},     {15, "folios 75"},
+};
+
+void open_list(Rig& rig, const ListCase& list) {
+  rig.start.account_number = 1;
+  rig.start.album_number = 1;
+  rig.start.album_entry = 1;
+  rig.put_all(full_disc(rig.start));
+  set_up_screen(rig, list.screen);
+}
+
+void LoadList(benchmark::State& state) {
+  const ListCase& list = kLists[state.range(0)];
+  state.SetLabel(list.name);
+  Rig rig;
+  open_list(rig, list);
+  rig.keys.set({});
+  const Touched touched = rig.trace([&] { rig.run(zemb03::run); });
+  measure_prepared(
+      state, [&] { rig.restore(); }, [&] { rig.run(zemb03::run); }, [&] { floor_of(touched); });
+  count_files(state, touched);
+}
+BENCHMARK(LoadList)->DenseRange(0, 6)->Iterations(kRuns)->UseManualTime()->Unit(
+    benchmark::kMicrosecond);
+
+void SaveList(benchmark::State& state) {
+  const ListCase& list = kLists[state.range(0)];
+  state.SetLabel(list.name);
+  Rig rig;
+  open_list(rig, list);
+  rig.keys.set({"\x1b"});
+  const Touched touched = rig.trace([&] { rig.run(zemb03::run); });
+  if (touched.written.empty()) state.SkipWithError("the run wrote nothing");
+  measure_prepared(
+      state, [&] { rig.restore(); }, [&] { rig.run(zemb03::run); }, [&] { floor_of(touched); });
+  count_files(state, touched);
+}
+BENCHMARK(SaveList)->DenseRange(0, 6)->Iterations(kRuns)->UseManualTime()->Unit(
+    benchmark::kMicrosecond);
+
+// The same save beside a floor that also syncs the folder once: the safe write of the data
+// disc syncs the folder after its renames, one disc flush more than the floor above.
+void SaveListWithFolderSync(benchmark::State& state) {
+  const ListCase& list = kLists[state.range(0)];
+  state.SetLabel(list.name);
+  Rig rig;
+  open_list(rig, list);
+  rig.keys.set({"\x1b"});
+  const Touched touched = rig.trace([&] { rig.run(zemb03::run); });
+  if (touched.written.empty()) state.SkipWithError("the run wrote nothing");
+  const std::vector<std::filesystem::path> folders = {touched.written.front().first.parent_path()};
+  measure_prepared(
+      state, [&] { rig.restore(); }, [&] { rig.run(zemb03::run); },
+      [&] {
+        floor_of(touched);
+        sync_folders(folders);
+      });
+  count_files(state, touched);
+}
+BENCHMARK(SaveListWithFolderSync)
+    ->DenseRange(0, 6)
+    ->Iterations(kRuns)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// One key typed into the first field of entry 1: a run of CTRL-E, 1, CR and then 2000
+// pairs of a character and a backspace, less the same run without the 4000 keys, per key;
+// beside it, the floor: the same run without typing.
+void KeyInField(benchmark::State& state) {
+  const ListCase& list = kLists[state.range(0)];
+  state.SetLabel(list.name);
+  constexpr int kKeys = 4000;
+  Rig rig;
+  open_list(rig, list);
+  const std::vector<std::string> edit = {std::string(1, key::ctrl('E')), "1", "\r"};
+  std::vector<std::string> typing = edit;
+  for (int k = 0; k < kKeys / 2; ++k) {
+    typing.emplace_back("A");
+    typing.emplace_back("\b");
+  }
+  if (std::getenv("ZEMBRA_BENCH_SHOW") != nullptr) {
+    rig.keys.set(typing);
+    rig.trace([&] { rig.run(zemb03::run); });
+  }
+  using clock = std::chrono::steady_clock;
+  double with_keys = 0;
+  double without = 0;
+  for (auto _ : state) {
+    rig.keys.set(typing);
+    rig.restore();
+    const auto t0 = clock::now();
+    rig.run(zemb03::run);
+    const auto t1 = clock::now();
+    rig.keys.set(edit);
+    rig.restore();
+    const auto t2 = clock::now();
+    rig.run(zemb03::run);
+    const auto t3 = clock::now();
+    const double typed = std::chrono::duration<double>(t1 - t0).count();
+    const double plain = std::chrono::duration<double>(t3 - t2).count();
+    with_keys += typed;
+    without += plain;
+    state.SetIterationTime(typed);
+  }
+  const double n = static_cast<double>(state.iterations());
+  const double per_key = std::max(with_keys - without, 0.0) / n / kKeys;
+  state.counters["us"] = per_key * 1e6;
+  state.counters["floor_us"] = without / n * 1e6;
+  state.counters["ratio"] = without > 0 ? per_key / (without / n) : 0;
+}
+BENCHMARK(KeyInField)
+    ->DenseRange(0, 6)
+    ->Iterations(kRuns)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zembra::bench
