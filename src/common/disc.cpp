@@ -9,22 +9,14 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/fd_io.h"
+
 namespace zembra {
 
 namespace {
 
-bool name_char(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'; }
-
-bool write_whole(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
+bool name_char(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
 }
 
 }  // namespace
@@ -38,7 +30,14 @@ std::optional<std::filesystem::path> Disc::path_of(std::string_view name) const 
   for (char c : stem) {
     if (!name_char(c)) return std::nullopt;
   }
-  return root_ / std::string(1, name[0]) / std::string(file);
+  // root / drive / file, made as one text: the same path as two appends with "/", at a
+  // fraction of the cost (every open of a data file comes here).
+  std::string text = root_.native();
+  if (!text.empty() && text.back() != '/') text += '/';
+  text += name[0];
+  text += '/';
+  text += file;
+  return std::filesystem::path(std::move(text));
 }
 
 std::string Disc::read_all(std::string_view name) const {
@@ -98,7 +97,7 @@ std::optional<std::filesystem::path> Disc::stage(std::string_view name, std::str
   if (faults_.disc_full) return fail("CANNOT WRITE", fd, ENOSPC);
   if (fault(faults_.fail_write)) return fail("CANNOT WRITE", fd, EIO);
   step();
-  if (!write_whole(fd, bytes)) return fail("CANNOT WRITE", fd, errno);
+  if (!write_all(fd, bytes)) return fail("CANNOT WRITE", fd, errno);
   step();
   if (fault(faults_.fail_fsync)) return fail("CANNOT SYNC", fd, EIO);
   if (::fsync(fd) != 0) return fail("CANNOT SYNC", fd, errno);
@@ -174,7 +173,8 @@ bool Disc::replace_all(const std::vector<std::pair<std::string, std::string>>& f
       break;
     }
     const auto folder = path_of(files[i].first)->parent_path();
-    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+      folders.push_back(folder);
   }
   for (const auto& folder : folders) sync_folder(folder);
   return renamed;

@@ -6,10 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/fd_io.h"
+
 namespace zembra::printing {
 
-// Every byte written, through interruptions and short writes; errno tells why not.
-bool write_all(int fd, std::string_view bytes);
+using zembra::write_all;  // every byte written, through interruptions; errno tells why not
 
 // A new file in folder (made when missing) named "job-NNNNNN-YYYYMMDD-HHMMSS" + extension,
 // numbered after the highest job there, so that the names sort in print order. Never

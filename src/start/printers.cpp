@@ -63,18 +63,6 @@ std::string job_name(long number, std::string_view extension) {
 
 }  // namespace
 
-bool write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
 std::string write_job_file(const std::filesystem::path& folder, std::string_view extension,
                            std::string_view bytes, std::filesystem::path& written) {
   std::error_code ec;
