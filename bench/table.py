@@ -49,6 +49,8 @@ def main():
     # With --benchmark_repetitions, the median of each figure.
     if any(b.get("run_type") == "aggregate" for b in rows):
         rows = [b for b in rows if b.get("aggregate_name") == "median"]
+    render = [b for b in rows if b["name"].startswith("RenderSession")]
+    rows = [b for b in rows if not b["name"].startswith("RenderSession")]
     print("| figure | us | floor_us | ratio |")
     print("|---|---:|---:|---:|")
     for b in rows:
@@ -64,6 +66,15 @@ def main():
             ratio_text = f"{ratio:.2f}"
         us_text = f"{us:.3f}" if us < 1 else f"{us:.1f}"
         print(f"| {figure(b)} | {us_text} | {floor:.1f} | {ratio_text} |")
+    if render:
+        # The renderer's terminal output: bytes, not time, beside the bytes of the changed cells.
+        print()
+        print("| renderer session | keys | bytes per key | floor bytes per key | ratio | worst show |")
+        print("|---|---:|---:|---:|---:|---:|")
+        for b in render:
+            print(f"| {b.get('label', b['name'])} | {b.get('keys', 0):.0f} | "
+                  f"{b.get('bytes_per_key', 0):.1f} | {b.get('floor_per_key', 0):.1f} | "
+                  f"{b.get('ratio', 0):.2f} | {b.get('worst_show_ratio', 0):.2f} |")
 
 
 if __name__ == "__main__":

@@ -19,9 +19,8 @@ namespace {
 
 using namespace zembra;
 
-constexpr ProgramFn kPrograms[] = {zemb01::run, zemb02::run, zemb03::run, zemb04::run,
-                                   zemb05::run, zemb06::run, zemb07::run, zemb08::run,
-                                   zemb09::run};
+constexpr ProgramFn kPrograms[] = {zemb01::run, zemb02::run, zemb03::run, zemb04::run, zemb05::run,
+                                   zemb06::run, zemb07::run, zemb08::run, zemb09::run};
 
 class Input {
  public:
@@ -53,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   m.block.queue_item = (flags & 4) != 0 ? static_cast<std::int16_t>(2 + (flags >> 4) % 14) : 0;
   m.block.album_number = static_cast<std::int16_t>(1 + (flags >> 3) % 3);
   m.block.album_entry = 1;
-  const char* files[] = {"B:FINT.ZEM",  "B:PINT.ZEM",   "B:GINT.ZEM",   "B:NDE01.ZEM",
-                         "B:IDE01.ZEM", "B:FDE01.ZEM",  "B:APR01.ZEM",  "B:ADE01.ZEM",
-                         "B:PDE01.ZEM", "B:GDE01.ZEM",  "B:MDE01.ZEM",  "B:CUSDIR.ZEM",
+  const char* files[] = {"B:FINT.ZEM",   "B:PINT.ZEM",   "B:GINT.ZEM",  "B:NDE01.ZEM",
+                         "B:IDE01.ZEM",  "B:FDE01.ZEM",  "B:APR01.ZEM", "B:ADE01.ZEM",
+                         "B:PDE01.ZEM",  "B:GDE01.ZEM",  "B:MDE01.ZEM", "B:CUSDIR.ZEM",
                          "B:MASINT.ZEM", "B:CUST01.ZEM", "B:HEAD.ZEM",  "B:TOTEMP.ZEM"};
   for (const char* name : files) m.put_file(name, in.bytes(std::size_t{in.byte()} * 8));
   // A few keys an operator might type on any screen, then leave.

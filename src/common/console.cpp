@@ -95,7 +95,9 @@ void Console::clear_screen() {
   }
 }
 
-void Console::back_step() { write(machine_type_ == 2 ? '\b' : '\x1d'); }
+void Console::back_step() {
+  write(machine_type_ == 2 ? '\b' : '\x1d');
+}
 
 void Console::move_to(int row, int column) {
   screen_.cursor_row = std::clamp(row, 1, Screen::kRows);

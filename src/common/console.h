@@ -46,9 +46,9 @@ class Console {
   }
 
   // The operations of the hand-over block's console, by machine type.
-  void clear_screen();  // type 2: byte 26 and a line end
+  void clear_screen();        // type 2: byte 26 and a line end
   void clear_screen_type1();  // the console's own clear-screen operation
-  void back_step();  // type 1: byte 29; type 2: byte 8
+  void back_step();           // type 1: byte 29; type 2: byte 8
   void move_to(int row, int column);
   void set_colours(int foreground, int background, int border);
   void beep() { write(static_cast<char>(7)); }

@@ -37,10 +37,20 @@ std::string account_file(const HandOverBlock& block, std::string_view stem) {
          function_suffix(block) + ".ZEM";
 }
 
-std::string master_file(const HandOverBlock& block) { return studio_file(block, "MASINT"); }
-std::string customer_file(const HandOverBlock& block) { return account_file(block, "CUST"); }
-std::string directory_file(const HandOverBlock& block) { return studio_file(block, "CUSDIR"); }
-std::string header_file(const HandOverBlock& block) { return drive_prefix(block) + "HEAD.ZEM"; }
-std::string work_file(const HandOverBlock& block) { return drive_prefix(block) + "TOTEMP.ZEM"; }
+std::string master_file(const HandOverBlock& block) {
+  return studio_file(block, "MASINT");
+}
+std::string customer_file(const HandOverBlock& block) {
+  return account_file(block, "CUST");
+}
+std::string directory_file(const HandOverBlock& block) {
+  return studio_file(block, "CUSDIR");
+}
+std::string header_file(const HandOverBlock& block) {
+  return drive_prefix(block) + "HEAD.ZEM";
+}
+std::string work_file(const HandOverBlock& block) {
+  return drive_prefix(block) + "TOTEMP.ZEM";
+}
 
 }  // namespace zembra

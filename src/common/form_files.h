@@ -30,8 +30,8 @@ void write_form_record(RecordFile& file, int record, const FormRecord& form);
 
 // Master initialization file records the system places.
 namespace master {
-inline constexpr int kDate = 1;          // characters 21 to 30
-inline constexpr int kLabelLine1 = 3;    // characters 1 to 50
+inline constexpr int kDate = 1;        // characters 21 to 30
+inline constexpr int kLabelLine1 = 3;  // characters 1 to 50
 inline constexpr int kLabelLine2 = 4;
 inline constexpr int kRates = 7;
 inline constexpr int kIndividualComments = 8;  // 8 to 10
@@ -46,8 +46,8 @@ inline constexpr int kStudioForm = 35;         // 35 to 37: the studio identific
 
 // Customer form file records.
 namespace customer {
-inline constexpr int kTaskDates = 2;  // 2 and 3
-inline constexpr int kFactSheet = 4;  // 4 to 15
+inline constexpr int kTaskDates = 2;    // 2 and 3
+inline constexpr int kFactSheet = 4;    // 4 to 15
 inline constexpr int kAlbumCover = 21;  // 21 to 23 (cover c: + 3 x (c - 1))
 inline constexpr int kScratchPad = 31;  // 31 to 46
 }  // namespace customer

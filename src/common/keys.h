@@ -16,11 +16,17 @@ inline constexpr char kReturn = 13;
 inline constexpr char kEscape = 27;
 inline constexpr char kDelete = 127;
 
-constexpr char ctrl(char letter) { return static_cast<char>(letter & 0x1F); }
+constexpr char ctrl(char letter) {
+  return static_cast<char>(letter & 0x1F);
+}
 
 // A one-character key equal to c.
-inline bool is(std::string_view k, char c) { return k.size() == 1 && k[0] == c; }
+inline bool is(std::string_view k, char c) {
+  return k.size() == 1 && k[0] == c;
+}
 // A key with no character of its own (two characters, NUL first).
-inline bool is_extended(std::string_view k) { return k.size() > 1; }
+inline bool is_extended(std::string_view k) {
+  return k.size() > 1;
+}
 
 }  // namespace zembra::key

@@ -1,8 +1,8 @@
 #include "common/list_files.h"
 
-#include "common/file_names.h"
-
 #include <algorithm>
+
+#include "common/file_names.h"
 
 namespace zembra {
 

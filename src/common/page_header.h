@@ -13,11 +13,11 @@
 namespace zembra {
 
 struct PageHeaderData {
-  std::string customer_name;  // 15 characters, from CUST record 4 (empty when none)
-  std::string account_text;   // 5 characters, from CUST record 4 (empty when none)
-  std::string date;           // 10 characters, MASINT record 1
+  std::string customer_name;                  // 15 characters, from CUST record 4 (empty when none)
+  std::string account_text;                   // 5 characters, from CUST record 4 (empty when none)
+  std::string date;                           // 10 characters, MASINT record 1
   std::array<std::string, 6> identification;  // 40 characters each, MASINT 31 to 34
-  bool account_open = false;  // account_number 1 or more
+  bool account_open = false;                  // account_number 1 or more
 };
 
 PageHeaderData read_page_header_data(Disc& disc, const HandOverBlock& block);

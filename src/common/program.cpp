@@ -8,11 +8,13 @@
 
 namespace zembra {
 
-int colour_number(float colour) { return static_cast<int>(std::lround(colour)); }
+int colour_number(float colour) {
+  return static_cast<int>(std::lround(colour));
+}
 
 std::string_view program_text(ProgramName name) {
   static constexpr std::array<std::string_view, 11> kNames = {
-      "ZEMB00", "ZEMB01", "ZEMB02", "ZEMB03", "ZEMB04", "ZEMB05",
+      "ZEMB00", "ZEMB01", "ZEMB02", "ZEMB03", "ZEMB04",          "ZEMB05",
       "ZEMB06", "ZEMB07", "ZEMB08", "ZEMB09", "operating system"};
   return kNames[static_cast<std::size_t>(name)];
 }

@@ -44,7 +44,9 @@ Record decode(const Layout& layout, std::string_view bytes);
 std::string encode(const Layout& layout, const Record& record);
 
 namespace detail {
-inline constexpr FieldSpec T(int w) { return {FieldKind::Text, w}; }
+inline constexpr FieldSpec T(int w) {
+  return {FieldKind::Text, w};
+}
 inline constexpr FieldSpec X = {FieldKind::Index, 2};
 inline constexpr FieldSpec kFint[] = {T(10), T(6), T(6), T(6), T(6), T(6), T(6)};
 inline constexpr FieldSpec kPint[] = {T(10), T(7), T(7), T(7), T(7), T(25)};
@@ -112,7 +114,9 @@ enum : int { name, account, new_reorder, book_date, last_date, task_map, spare1,
 }
 
 // Album blocks in APR: album a starts at record 100 x (a - 1) + 1.
-constexpr int album_first_record(int album) { return 100 * (album - 1) + 1; }
+constexpr int album_first_record(int album) {
+  return 100 * (album - 1) + 1;
+}
 
 // Maximum live records read of each list file (PINT as an edited list: 80).
 inline constexpr int kMaxPurchasers = 50;

@@ -4,7 +4,9 @@
 
 namespace zembra {
 
-std::string Screen::row_text(int row) const { return text(row, 1, kColumns); }
+std::string Screen::row_text(int row) const {
+  return text(row, 1, kColumns);
+}
 
 std::string Screen::text(int row, int column, int length) const {
   std::string out;

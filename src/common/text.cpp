@@ -10,8 +10,12 @@ std::string fit(std::string_view text, std::size_t width) {
   return out;
 }
 
-std::string blanks(std::size_t count) { return std::string(count, ' '); }
-std::string repeat(char c, std::size_t count) { return std::string(count, c); }
+std::string blanks(std::size_t count) {
+  return std::string(count, ' ');
+}
+std::string repeat(char c, std::size_t count) {
+  return std::string(count, c);
+}
 
 void place(std::string& line, int column, std::string_view text) {
   const auto at = static_cast<std::size_t>(column - 1);
@@ -23,7 +27,9 @@ std::string decimal_text(long value) {
   return value < 0 ? std::to_string(value) : " " + std::to_string(value);
 }
 
-std::string printed_number(long value) { return decimal_text(value) + " "; }
+std::string printed_number(long value) {
+  return decimal_text(value) + " ";
+}
 
 double numeric_value(std::string_view text) {
   double value = 0.0;
@@ -54,9 +60,13 @@ double numeric_value(std::string_view text) {
   return negative ? -value : value;
 }
 
-long round_whole(double value) { return std::lround(value); }
+long round_whole(double value) {
+  return std::lround(value);
+}
 
-long whole_part(std::string_view text) { return static_cast<long>(std::trunc(numeric_value(text))); }
+long whole_part(std::string_view text) {
+  return static_cast<long>(std::trunc(numeric_value(text)));
+}
 
 std::string first_word(std::string_view text) {
   const auto blank = text.find(' ');
@@ -68,7 +78,9 @@ std::string trim_right(std::string_view text) {
   return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
 }
 
-bool all_blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+bool all_blank(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
 
 std::int64_t money_cents(std::string_view text) {
   std::int64_t whole = 0;

@@ -14,4 +14,3 @@ ProgramName run(HandOverBlock& block, Machine& machine);
 namespace zembra::zemb09 {
 ProgramName run(HandOverBlock& block, Machine& machine);
 }  // namespace zembra::zemb09
-

@@ -6,4 +6,3 @@
 namespace zembra::zemb00 {
 ProgramName run(HandOverBlock& block, Machine& machine);
 }  // namespace zembra::zemb00
-

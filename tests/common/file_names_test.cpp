@@ -36,8 +36,8 @@ TEST(Disc, OnlyNamesOfTheRuleMapToPaths) {
   Disc disc("/data");
   EXPECT_EQ(disc.path_of("B:FDE05.ZEM")->string(), "/data/B/FDE05.ZEM");
   EXPECT_EQ(disc.path_of("A:CUST-1.ZEM")->string(), "/data/A/CUST-1.ZEM");
-  for (const char* bad : {"D:X.ZEM", "B:../X.ZEM", "B:a.ZEM", "B:.ZEM", "B:X/Y.ZEM", "BX.ZEM",
-                          "B:X.TXT"}) {
+  for (const char* bad :
+       {"D:X.ZEM", "B:../X.ZEM", "B:a.ZEM", "B:.ZEM", "B:X/Y.ZEM", "BX.ZEM", "B:X.TXT"}) {
     EXPECT_FALSE(disc.path_of(bad)) << bad;
   }
 }

@@ -11,7 +11,9 @@ using test::TestMachine;
 TEST(Records, FdeBytes) {
   const Record r = test::record(kFde, {{"", 3}, {"", 258}, {"F", 0}, {"2", 0}, {"14", 0}});
   const std::string bytes = encode(kFde, r);
-  EXPECT_EQ(bytes, std::string("\x09\x03\x00\x02\x01" "F2 14 ", 11));
+  EXPECT_EQ(bytes, std::string("\x09\x03\x00\x02\x01"
+                               "F2 14 ",
+                               11));
   const Record back = decode(kFde, bytes);
   EXPECT_EQ(back.fields[fde::size].index, 258);
   EXPECT_EQ(back.fields[fde::proof].text, "14 ");
@@ -43,9 +45,15 @@ TEST(ListFiles, WriteKeepsRecordsAfterTheEndRecord) {
   }
   const std::string bytes = m.file("B:NDE01.ZEM");
   ASSERT_EQ(bytes.size(), 44U);
-  EXPECT_EQ(bytes.substr(0, 11), std::string("\x09" "C         ", 11));
-  EXPECT_EQ(bytes.substr(11, 11), std::string("\xff" "LR        ", 11));
-  EXPECT_EQ(bytes.substr(22, 11), std::string("\x09" "C         ", 11));
+  EXPECT_EQ(bytes.substr(0, 11), std::string("\x09"
+                                             "C         ",
+                                             11));
+  EXPECT_EQ(bytes.substr(11, 11), std::string("\xff"
+                                              "LR        ",
+                                              11));
+  EXPECT_EQ(bytes.substr(22, 11), std::string("\x09"
+                                              "C         ",
+                                              11));
   EXPECT_EQ(bytes[33], '\xff');
 }
 

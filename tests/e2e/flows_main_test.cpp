@@ -642,8 +642,7 @@ TEST_F(Flows, SpoolerMissingKeepsTheJobInTheDataFolder) {
   SKIP_WHEN_MISSING(t());
   t().key("C-l");
   ASSERT_TRUE(t().wait_for("JOB KEPT IN PRINTER/job-")) << t().dump();
-  EXPECT_TRUE(t().row(19).starts_with("JOB KEPT IN PRINTER/job-"))
-      << t().dump();
+  EXPECT_TRUE(t().row(19).starts_with("JOB KEPT IN PRINTER/job-")) << t().dump();
   std::vector<std::filesystem::path> kept;
   std::error_code ec;
   for (const auto& e : std::filesystem::directory_iterator(data() / "PRINTER", ec)) {

@@ -15,7 +15,9 @@ void CapturePrinter::begin_job() {
   current.clear();
   in_job = true;
 }
-void CapturePrinter::write(std::string_view bytes) { current += bytes; }
+void CapturePrinter::write(std::string_view bytes) {
+  current += bytes;
+}
 std::string CapturePrinter::end_job() {
   jobs.push_back(current);
   current.clear();
@@ -66,7 +68,9 @@ std::optional<ProgramName> TestMachine::run(ProgramFn program) {
   }
 }
 
-std::string TestMachine::trimmed(int r) const { return trim_right(row(r)); }
+std::string TestMachine::trimmed(int r) const {
+  return trim_right(row(r));
+}
 
 void TestMachine::put_file(const std::string& name, const std::string& bytes) {
   const auto path = disc.path_of(name);
