@@ -32,14 +32,14 @@ std::string encode(const Layout& layout, const Record& record) {
   bytes.reserve(static_cast<std::size_t>(layout.record_length));
   bytes += static_cast<char>(record.status);
   for (std::size_t i = 0; i < layout.fields.size(); ++i) {
-    const FieldSpec& spec = layout.fields[i];
+    const FieldSpec& field_spec = layout.fields[i];
     const Field empty;
     const Field& field = i < record.fields.size() ? record.fields[i] : empty;
-    if (spec.kind == FieldKind::Index) {
+    if (field_spec.kind == FieldKind::Index) {
       bytes += int16_bytes(field.index);
     } else {
       // The text cut or blank-filled to the width, without a temporary.
-      const auto width = static_cast<std::size_t>(spec.width);
+      const auto width = static_cast<std::size_t>(field_spec.width);
       const std::string_view text = std::string_view(field.text).substr(0, width);
       bytes += text;
       bytes.append(width - text.size(), ' ');
