@@ -589,11 +589,11 @@ TEST_F(Flows, MultipleSummaryPrintoutQueue) {
   choose(1);
   ASSERT_TRUE(t().wait_for_at(1, 23, "MULTIPLE SUMMARY PRINTOUT SELECTION MENU")) << t().dump();
   ASSERT_TRUE(t().wait_for_at(4, 25, "[X]  RETURN TO SALES SUMMARY MENU")) << t().dump();
-  // Preselect items 4, 6, 7 and 8; x moves the selector on to the next item.
-  t().keys({"Enter", "Enter", "Enter", "x", "Enter", "x", "x", "x"});
+  // Preselect items 3, 4, 6, 7 and 8; x moves the selector on to the next item.
+  t().keys({"Enter", "Enter", "x", "x", "Enter", "x", "x", "x"});
   ASSERT_TRUE(t().wait_for_at(13, 25, "[X]")) << t().dump();
-  for (int row : {8, 10, 11, 12}) EXPECT_EQ(t().text(row, 25, 3), "[P]") << row;
-  for (int row : {6, 7, 9}) EXPECT_EQ(t().text(row, 25, 3), "[ ]") << row;
+  for (int row : {7, 8, 10, 11, 12}) EXPECT_EQ(t().text(row, 25, 3), "[P]") << row;
+  for (int row : {6, 9}) EXPECT_EQ(t().text(row, 25, 3), "[ ]") << row;
   t().keys({"BSpace", "BSpace", "BSpace", "BSpace", "BSpace", "BSpace", "BSpace", "BSpace",
             "BSpace"});  // up past item 1, round to EXECUTE SELECTED PRINTOUTS
   ASSERT_TRUE(t().wait_for_at(21, 25, "[X]  EXECUTE SELECTED PRINTOUTS")) << t().dump();
@@ -602,27 +602,30 @@ TEST_F(Flows, MultipleSummaryPrintoutQueue) {
       << t().dump();
   SKIP_WHEN_MISSING(t());
   ASSERT_TRUE(t().wait_for_at(4, 25, "[X]")) << t().dump();
-  EXPECT_EQ(t().text(8, 10, 10), "DONE      ") << t().dump();
+  EXPECT_EQ(t().text(7, 10, 10), "DONE      ") << t().dump();
+  EXPECT_EQ(t().text(8, 10, 10), "DONE      ");
   EXPECT_EQ(t().text(10, 10, 10), "NO DATA   ");
   EXPECT_EQ(t().text(11, 10, 10), "DONE      ");
   EXPECT_EQ(t().text(12, 10, 10), "DONE      ");
-  for (int row : {6, 7, 9, 13, 14, 15, 16, 17, 18, 19}) {
+  for (int row : {6, 9, 13, 14, 15, 16, 17, 18, 19}) {
     EXPECT_EQ(t().text(row, 10, 10), std::string(10, ' ')) << row;
   }
-  for (int row : {8, 10, 11, 12}) EXPECT_EQ(t().text(row, 25, 3), "[P]") << row;
+  for (int row : {7, 8, 10, 11, 12}) EXPECT_EQ(t().text(row, 25, 3), "[P]") << row;
 
-  // One job per report with data, in menu order.
+  // One job per report with data (four of the five), in menu order.
   const auto all = jobs();
-  ASSERT_EQ(all.size(), 3U);
-  const std::string first = slurp(all[0]);
-  const std::string second = slurp(all[1]);
-  const std::string third = slurp(all[2]);
+  ASSERT_EQ(all.size(), 4U);
+  const std::string invoice = slurp(all[0]);
+  const std::string first = slurp(all[1]);
+  const std::string second = slurp(all[2]);
+  const std::string third = slurp(all[3]);
+  EXPECT_NE(invoice.find("TOTAL ORDER COST SUMMARY"), std::string::npos) << invoice;
   EXPECT_NE(first.find("SEPARATE PHOTOGRAPH ORDER SUMMARY"), std::string::npos) << first;
   EXPECT_NE(first.find("* CUST: SMITH"), std::string::npos) << first;
   EXPECT_NE(second.find("TOTAL PHOTOGRAPHS ORDERED (PROOF NO. SORTED)"), std::string::npos);
   EXPECT_NE(third.find("TOTAL PHOTOGRAPHS ORDERED (ROLL-FRAME SORTED)"), std::string::npos)
       << third;
-  for (const std::string& job : {second, third}) expect_studio_box(job, "SMITH", "1");
+  for (const std::string& job : {invoice, second, third}) expect_studio_box(job, "SMITH", "1");
 
   // The menu goes on: item 1 back to the sales summary menu.
   t().key("x");
