@@ -1,6 +1,7 @@
 #include "common/console.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace zembra {
 
@@ -27,55 +28,89 @@ void Console::line_down() {
   }
 }
 
-void Console::write(std::string_view bytes) {
+void Console::control(unsigned char byte) {
   Screen& s = screen_;
   const bool kaypro = machine_type_ == 2;
-  for (char c : bytes) {
+  auto left = [&] {
+    s.wrap_pending = false;
+    s.cursor_column = std::max(1, s.cursor_column - 1);
+  };
+  switch (byte) {
+    case 7:
+      ++s.beeps;
+      break;
+    case 10:
+      s.wrap_pending = false;
+      line_down();
+      break;
+    case 13:
+      s.wrap_pending = false;
+      s.cursor_column = 1;
+      break;
+    case 29:
+      left();
+      break;
+    case 8:
+      if (kaypro) left();
+      break;
+    case 11:
+      if (kaypro) {
+        s.wrap_pending = false;
+        s.cursor_row = std::max(1, s.cursor_row - 1);
+      }
+      break;
+    case 26:
+      if (kaypro) clear_screen_type1();
+      break;
+    case 30:
+      if (kaypro) {
+        s.wrap_pending = false;
+        s.cursor_row = 1;
+        s.cursor_column = 1;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void Console::write(std::string_view bytes) {
+  Screen& s = screen_;
+  const char* p = bytes.data();
+  const char* const end = p + bytes.size();
+  const auto printable = [](char c) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 32 && byte != 127) {
-      put(c);
+    return byte >= 32 && byte != 127;
+  };
+  while (p != end) {
+    if (!printable(*p)) {
+      control(static_cast<unsigned char>(*p++));
       continue;
     }
-    auto left = [&] {
+    if (s.wrap_pending) {
       s.wrap_pending = false;
-      s.cursor_column = std::max(1, s.cursor_column - 1);
-    };
-    switch (byte) {
-      case 7:
-        ++s.beeps;
-        break;
-      case 10:
-        s.wrap_pending = false;
-        line_down();
-        break;
-      case 13:
-        s.wrap_pending = false;
-        s.cursor_column = 1;
-        break;
-      case 29:
-        left();
-        break;
-      case 8:
-        if (kaypro) left();
-        break;
-      case 11:
-        if (kaypro) {
-          s.wrap_pending = false;
-          s.cursor_row = std::max(1, s.cursor_row - 1);
-        }
-        break;
-      case 26:
-        if (kaypro) clear_screen_type1();
-        break;
-      case 30:
-        if (kaypro) {
-          s.wrap_pending = false;
-          s.cursor_row = 1;
-          s.cursor_column = 1;
-        }
-        break;
-      default:
-        break;
+      s.cursor_column = 1;
+      line_down();
+    }
+    const int column = s.cursor_column;
+    if (column < 1 || column > Screen::kColumns || s.cursor_row < 1 ||
+        s.cursor_row > Screen::kRows) {
+      put(*p++);  // a cursor set outside the screen: one byte at a time, as ever
+      continue;
+    }
+    // The printable bytes that fit on the row, in one pass, with the same wrap rule as put.
+    Cell* cell = &s.at(s.cursor_row, column);
+    const char* const stop = p + std::min<std::ptrdiff_t>(Screen::kColumns - column + 1, end - p);
+    const char* const from = p;
+    const std::uint8_t fg = fg_;
+    const std::uint8_t bg = bg_;
+    while (p != stop && printable(*p)) *cell++ = Cell{*p++, fg, bg};
+    const auto n = static_cast<int>(p - from);
+    if (column + n > Screen::kColumns) {
+      s.cursor_column = Screen::kColumns;
+      s.wrap_pending = true;
+    } else {
+      s.cursor_column = column + n;
     }
   }
 }

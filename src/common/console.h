@@ -65,6 +65,7 @@ class Console {
 
  private:
   void put(char c);
+  void control(unsigned char byte);
   void line_down();
 
   Screen& screen_;

@@ -10,7 +10,11 @@ std::string Screen::row_text(int row) const {
 
 std::string Screen::text(int row, int column, int length) const {
   std::string out;
-  for (int c = column; c < column + length && c <= kColumns; ++c) out += at(row, c).ch;
+  const long end = std::min(static_cast<long>(column) + length, static_cast<long>(kColumns) + 1);
+  if (end <= column) return out;
+  out.resize(static_cast<std::size_t>(end - column));
+  const Cell* cell = &at(row, column);
+  for (std::size_t k = 0; k < out.size(); ++k) out[k] = cell[k].ch;
   return out;
 }
 

@@ -52,7 +52,9 @@ struct Editor {
   std::vector<std::string> folios;
   int proof_count = 0;
 
-  std::vector<Entry> entries = std::vector<Entry>(kMaxEntries + 2);  // by entry number
+  // By entry number; a fixed table in the run's own frame, so no load pays for its making
+  // or freeing on the heap.
+  std::array<Entry, kMaxEntries + 2> entries{};
   int count = 0;
   int first = 1;
   int last = 0;

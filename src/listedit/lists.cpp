@@ -1,5 +1,8 @@
 // The list in memory and its files: lookups, loading, ditto priming and saving.
+#include <array>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "listedit/editor.h"
 
@@ -19,32 +22,58 @@ int first_record(const Editor& ed) {
 // The number of proof columns holding a value, counted from the first one.
 int prints_of(const Editor& ed, const Entry& e) {
   int n = 0;
-  while (n < 4 && !(e.cols[static_cast<std::size_t>(ed.kind.first_proof_column - 1 + n)] <
-                    std::string("1"))) {
+  while (n < 4 &&
+         e.cols[static_cast<std::size_t>(ed.kind.first_proof_column - 1 + n)].compare("1") >= 0) {
     ++n;
   }
   return n;
 }
 
-Entry from_record(const Editor& ed, const Record& r) {
-  Entry e;
-  for (std::size_t f = 0; f < r.fields.size(); ++f) {
-    const FieldSource& src = ed.kind.fields[f];
+// A whole record's fields read in place, at offsets found once per list.
+struct StoredFields {
+  std::string_view bytes;
+  const std::array<std::size_t, 12>& offsets;
+  std::string_view text(int field) const {
+    const auto f = static_cast<std::size_t>(field);
+    return bytes.substr(offsets[f], offsets[f + 1] - offsets[f]);
+  }
+  std::int16_t index(int field) const {
+    return int16_from(bytes.substr(offsets[static_cast<std::size_t>(field)], 2));
+  }
+};
+
+// A decoded record's fields (a short record: decode fills it with blanks).
+struct DecodedFields {
+  Record& record;
+  std::string text(int field) const {
+    return std::move(record.fields[static_cast<std::size_t>(field)].text);
+  }
+  std::int16_t index(int field) const {
+    return record.fields[static_cast<std::size_t>(field)].index;
+  }
+};
+
+// Fills a fresh entry from a record's fields (StoredFields or DecodedFields).
+template <class Fields>
+void fill_entry(const Editor& ed, const Fields& r, Entry& e) {
+  const int fields = static_cast<int>(ed.kind.layout->fields.size());
+  for (int f = 0; f < fields; ++f) {
+    const FieldSource& src = ed.kind.fields[static_cast<std::size_t>(f)];
     auto& col = e.cols[static_cast<std::size_t>(src.column - 1)];
     switch (src.source) {
       case Source::Text:
-        col = r.fields[f].text;
+        col = r.text(f);
         break;
       case Source::Purchaser:
-        e.purchaser = r.fields[f].index;
+        e.purchaser = r.index(f);
         col = name_at(ed.purchasers, e.purchaser);
         break;
       case Source::Size:
-        e.size = r.fields[f].index;
+        e.size = r.index(f);
         col = name_at(ed.sizes, e.size);
         break;
       case Source::Folio:
-        e.folio = r.fields[f].index;
+        e.folio = r.index(f);
         col = name_at(ed.folios, e.folio);
         break;
     }
@@ -54,7 +83,6 @@ Entry from_record(const Editor& ed, const Record& r) {
     e.cols[static_cast<std::size_t>(p - 1)] = std::to_string(n);
     if (n == 0) e.cols[static_cast<std::size_t>(p)] = " ";  // the print size column
   }
-  return e;
 }
 
 Record to_record(const Editor& ed, const Entry& e) {
@@ -112,13 +140,30 @@ void load_lookups(Editor& ed) {
 }
 
 void load_list(Editor& ed) {
-  const std::vector<Record> records =
-      read_list(ed.machine.disc, list_file_name(ed.block, *ed.kind.layout), *ed.kind.layout,
-                first_record(ed), ed.max_entries);
-  ed.count = static_cast<int>(records.size());
-  for (int i = 0; i < ed.count; ++i) {
-    ed.entries[static_cast<std::size_t>(i + 1)] =
-        from_record(ed, records[static_cast<std::size_t>(i)]);
+  const Layout& layout = *ed.kind.layout;
+  const RecordFile file(ed.machine.disc, list_file_name(ed.block, layout), layout.record_length);
+  const int first = first_record(ed);
+  std::array<std::size_t, 12> offsets{};  // where each field starts, after the status byte
+  offsets[0] = 1;
+  for (std::size_t f = 0; f < layout.fields.size(); ++f) {
+    offsets[f + 1] = offsets[f] + static_cast<std::size_t>(layout.fields[f].width);
+  }
+  // The live run as read_list reads it, each record straight into its table slot.
+  ed.count = 0;
+  for (int i = 0; i < ed.max_entries; ++i) {
+    const std::string_view bytes = file.bytes_of(first + i);
+    if (bytes.empty() || static_cast<std::uint8_t>(bytes[0]) != kLive) break;
+    Entry& e = ed.entries[static_cast<std::size_t>(i + 1)];
+    for (auto& col : e.cols) col.clear();
+    e.purchaser = e.size = e.folio = 0;
+    e.deleted = false;
+    if (bytes.size() < static_cast<std::size_t>(layout.record_length)) {
+      Record r = decode(layout, bytes);  // a short record reads as if filled with blanks
+      fill_entry(ed, DecodedFields{r}, e);
+    } else {
+      fill_entry(ed, StoredFields{bytes, offsets}, e);
+    }
+    ed.count = i + 1;
   }
 }
 

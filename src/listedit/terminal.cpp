@@ -104,7 +104,9 @@ void left(Editor& ed, int times) {
 }
 
 std::string entry_line(const Editor& ed, int entry) {
-  std::string line = printed_number(entry);
+  std::string line;
+  line.reserve(Screen::kColumns);  // one block for the whole row
+  line += printed_number(entry);
   const Entry& e = ed.entries[static_cast<std::size_t>(entry)];
   if (e.deleted) {
     place(line, 20, kDeletedText);
@@ -121,7 +123,9 @@ void show_page(Editor& ed) {
   go_row(ed, ed.kind.first_row);
   for (int i = ed.first; i <= ed.last; ++i) {
     // Padded to the blanking width, so nothing of an earlier row shows through.
-    ed.console.write(fit(entry_line(ed, i), static_cast<std::size_t>(ed.kind.blank_width)));
+    std::string line = entry_line(ed, i);
+    line.resize(static_cast<std::size_t>(ed.kind.blank_width), ' ');
+    ed.console.write(line);
     next_row(ed);
   }
   if (ed.mode != Mode::View) return;
