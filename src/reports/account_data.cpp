@@ -1,6 +1,10 @@
 #include "reports/account_data.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
+#include <charconv>
+#include <cstdint>
 
 namespace zembra::reports {
 
@@ -15,19 +19,47 @@ std::vector<Record> list_of(Disc& disc, const HandOverBlock& block, const Layout
   return read_list(disc, list_file_name(block, layout), layout, 1, max_entries);
 }
 
+// Where a field starts in a record's bytes (after the status byte).
+std::size_t field_offset(const Layout& layout, int field) {
+  std::size_t at = 1;
+  for (int i = 0; i < field; ++i)
+    at += static_cast<std::size_t>(layout.fields[static_cast<std::size_t>(i)].width);
+  return at;
+}
+
+// The format letters of the live run of the proof directory, without decoding every
+// proof: a report that shows formats looks at this one letter of each.
+std::vector<char> proof_formats(Disc& disc, const HandOverBlock& block) {
+  const RecordFile file(disc, list_file_name(block, kIde), kIde.record_length);
+  const std::size_t at = field_offset(kIde, ide::format);
+  std::vector<char> letters;
+  letters.reserve(static_cast<std::size_t>(std::min(kMaxProofs, file.record_count())));
+  for (int r = 1; r <= kMaxProofs; ++r) {
+    const std::string_view bytes = file.bytes_of(r);
+    if (bytes.empty() || static_cast<std::uint8_t>(bytes[0]) != kLive) break;
+    // A short record reads as if filled with blanks.
+    letters.push_back(at < bytes.size() ? bytes[at] : ' ');
+  }
+  return letters;
+}
+
 }  // namespace
 
-AccountData read_account(Disc& disc, const HandOverBlock& block) {
+AccountData read_account(Disc& disc, const HandOverBlock& block, const Lists& lists) {
   AccountData data;
-  data.sizes = list_of(disc, block, kFint, kMaxSizes);
-  data.products = list_of(disc, block, kPint, kMaxProducts);
-  data.folios = list_of(disc, block, kGint, kMaxFolios);
-  data.purchasers = read_names(disc, list_file_name(block, kNde), kNde, kMaxPurchasers);
-  data.proofs = list_of(disc, block, kIde, kMaxProofs);
-  data.photos = list_of(disc, block, kFde, kPhotoRecords);
-  data.folio_purchases = list_of(disc, block, kGde, 75);
-  data.product_purchases = list_of(disc, block, kPde, 80);
-  data.payments = list_of(disc, block, kMde, 50);
+  if (lists.sizes) data.sizes = list_of(disc, block, kFint, kMaxSizes);
+  if (lists.products) data.products = list_of(disc, block, kPint, kMaxProducts);
+  if (lists.folios) data.folios = list_of(disc, block, kGint, kMaxFolios);
+  if (lists.purchasers) {
+    data.purchasers = read_names(disc, list_file_name(block, kNde), kNde, kMaxPurchasers);
+  }
+  if (lists.proofs) data.proofs = list_of(disc, block, kIde, kMaxProofs);
+  if (lists.proof_formats) data.proof_formats = proof_formats(disc, block);
+  if (lists.photos) data.photos = list_of(disc, block, kFde, kPhotoRecords);
+  if (lists.folio_purchases) data.folio_purchases = list_of(disc, block, kGde, 75);
+  if (lists.product_purchases) data.product_purchases = list_of(disc, block, kPde, 80);
+  if (lists.payments) data.payments = list_of(disc, block, kMde, 50);
+  if (!lists.albums) return data;
 
   const RecordFile index(disc, list_file_name(block, kAde), kAde.record_length);
   const RecordFile pages(disc, list_file_name(block, kApr), kApr.record_length);
@@ -81,18 +113,23 @@ std::string proof_text(std::string_view stored) {
 }
 
 std::optional<char> proof_format(const AccountData& data, std::string_view stored) {
-  const Record* proof = entry_at(data.proofs, static_cast<int>(stored_number(stored)));
-  if (proof == nullptr) return std::nullopt;
-  const std::string& letter = proof->fields[ide::format].text;
-  if (letter.empty() || letter[0] == ' ') return std::nullopt;
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
+  const int n = static_cast<int>(stored_number(stored));
+  if (n < 1 || n > static_cast<int>(data.proof_formats.size())) return std::nullopt;
+  const char letter = data.proof_formats[static_cast<std::size_t>(n - 1)];
+  if (letter == ' ') return std::nullopt;
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
 }
 
 std::string number_in_mask(long value, int width) {
-  const std::string digits = std::to_string(value);
+  std::array<char, 24> digits{};
+  const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  const auto n = static_cast<std::size_t>(end - digits.data());
   const auto w = static_cast<std::size_t>(width);
-  if (digits.size() > w) return repeat('*', w);
-  return blanks(w - digits.size()) + digits;
+  if (n > w) return repeat('*', w);
+  std::string text(w, ' ');
+  std::copy(static_cast<const char*>(digits.data()), end,
+            text.begin() + static_cast<std::ptrdiff_t>(w - n));
+  return text;
 }
 
 }  // namespace zembra::reports

@@ -25,6 +25,8 @@ struct AccountData {
   // The account's lists.
   std::vector<std::string> purchasers;
   std::vector<Record> proofs;
+  // The format letter of each proof of the directory, as stored (blank for none).
+  std::vector<char> proof_formats;
   std::vector<Record> photos;
   std::vector<Record> folio_purchases;
   std::vector<Record> product_purchases;
@@ -32,7 +34,22 @@ struct AccountData {
   std::vector<Album> albums;
 };
 
-AccountData read_account(Disc& disc, const HandOverBlock& block);
+// The lists a report reads; the others stay empty. A report reads only what it shows.
+struct Lists {
+  bool sizes = false;
+  bool products = false;
+  bool folios = false;
+  bool purchasers = false;
+  bool proofs = false;
+  bool proof_formats = false;  // the proofs' format letters only
+  bool photos = false;
+  bool folio_purchases = false;
+  bool product_purchases = false;
+  bool payments = false;
+  bool albums = false;  // the album index and the album pages
+};
+
+AccountData read_account(Disc& disc, const HandOverBlock& block, const Lists& lists);
 
 // The entry `index` (from 1) of a table, or nothing.
 const Record* entry_at(const std::vector<Record>& table, int index);
@@ -46,7 +63,8 @@ long stored_number(std::string_view text);
 std::string proof_text(std::string_view stored);
 bool proof_given(std::string_view stored);
 // The H/V/S letter of the directory entry a stored proof number names (upper case), or
-// nothing when the directory holds no such entry or the entry has no letter.
+// nothing when the directory holds no such entry or the entry has no letter. Needs the
+// proof formats read.
 std::optional<char> proof_format(const AccountData& data, std::string_view stored);
 
 // A whole number right-aligned in width columns; all asterisks when it does not fit.

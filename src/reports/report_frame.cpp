@@ -1,6 +1,7 @@
 #include "reports/report_frame.h"
 
 #include <chrono>
+#include <string_view>
 #include <utility>
 
 namespace zembra::reports {
@@ -39,6 +40,16 @@ class Rows {
   Console& console_;
 };
 
+std::string_view without_end_blanks(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+// A report line as printed: cut to the line width, no blanks at its end.
+std::string_view printed(std::string_view line) {
+  return without_end_blanks(line.substr(0, kLineWidth));
+}
+
 struct Page {
   std::size_t section;
   std::size_t first;
@@ -74,9 +85,11 @@ void print_page_header(PrintJob& job, const ReportScreen& screen, const PageHead
   print_header_box(job, header, ++page_number);
   job.line();
   for (int n = 3; n < screen.mask_line; ++n) {
-    const std::string text =
-        n == 3 && !section.line3.empty() ? section.line3 : header_line(screen, n);
-    job.line(trim_right(text));
+    if (n == 3 && !section.line3.empty()) {
+      job.line(without_end_blanks(section.line3));
+    } else {
+      job.line(without_end_blanks(header_line(screen, n)));
+    }
   }
 }
 
@@ -95,7 +108,7 @@ void print_report(PrintJob& job, const ReportScreen& screen, const PageHeaderDat
         print_page_header(job, screen, header, page_number, section);
         count = 12;
       }
-      job.line(trim_right(fit(line, kLineWidth)));
+      job.line(printed(line));
       ++count;
     }
   }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/common.h"
@@ -20,6 +21,13 @@ struct Section {
   std::string line3;  // header line 3 (screen row 3) for this part; empty keeps the heading
   std::vector<std::string> lines;
 };
+
+// A report of one section, its lines moved in, not copied.
+inline std::vector<Section> one_section(Section&& section) {
+  std::vector<Section> sections;
+  sections.push_back(std::move(section));
+  return sections;
+}
 
 // Builds the report of block.screen_number; no section means no data for it.
 using ReportBuilder = std::function<std::vector<Section>(const HandOverBlock&, Disc&)>;

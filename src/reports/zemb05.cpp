@@ -2,9 +2,12 @@
 // profit summaries (37 and 38). The lab invoices and summaries take their print counts
 // from the work file ZEMB07 writes just before.
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
+#include <span>
+#include <utility>
 
 #include "reports/pricing.h"
 #include "reports/report_frame.h"
@@ -59,19 +62,118 @@ struct InvoiceItem {
   Cents total() const { return unit * quantity; }
 };
 
-bool belongs(std::optional<int> purchaser, int index) {
-  return !purchaser || *purchaser == index;
+// The invoice texts and prices of the prints of one size.
+struct SizePrints {
+  std::string first, duplicate, package;
+  Cents first_retail = 0, duplicate_retail = 0;
+};
+
+// What an invoice is made of, in the order of the account's lists.
+struct Bought {
+  std::span<const Record* const> photos;
+  std::span<const reports::Folio* const> folios;
+  std::span<const Record* const> products;
+  std::span<const Record* const> payments;
+};
+
+struct Entries {
+  std::vector<const Record*> photos;
+  std::vector<const reports::Folio*> folios;
+  std::vector<const Record*> products;
+  std::vector<const Record*> payments;
+};
+
+int purchaser_of(const reports::Folio* folio) {
+  return folio->purchaser;
 }
 
-std::vector<InvoiceItem> invoice_items(const AccountData& data, std::optional<int> purchaser) {
+// The purchaser field of a photograph, package or payment record.
+struct PurchaserField {
+  int field;
+  int operator()(const Record* r) const { return r->fields[field].index; }
+};
+
+// The entries by purchaser, in list order within each purchaser.
+template <typename T, typename Key>
+std::vector<T> by_purchaser(const std::vector<T>& entries, Key key) {
+  std::vector<T> sorted = entries;
+  std::stable_sort(sorted.begin(), sorted.end(), [&](T a, T b) { return key(a) < key(b); });
+  return sorted;
+}
+
+template <typename T, typename Key>
+std::span<const T> entries_of(const std::vector<T>& sorted, int purchaser, Key key) {
+  const auto first = std::lower_bound(sorted.begin(), sorted.end(), purchaser,
+                                      [&](T a, int p) { return key(a) < p; });
+  const auto last =
+      std::upper_bound(first, sorted.end(), purchaser, [&](int p, T a) { return p < key(a); });
+  return {first, last};
+}
+
+// What every invoice of the run needs of the account, worked out once for all of them.
+// The spans and pointers point into the account's lists and into the vectors here (whose
+// storage a move keeps).
+struct InvoiceData {
+  const AccountData& data;
+  std::vector<reports::Folio> folios;  // the account's folios
+  std::map<int, SizePrints> sizes;     // every size a photograph names
+  Entries account;                     // the whole account, in list order
+  Entries sorted;                      // the same by purchaser
+  Bought all;
+  std::vector<std::pair<int, Bought>> each;  // each purchaser the lists name, in order
+};
+
+InvoiceData invoice_data(const AccountData& data, bool each_purchaser) {
+  InvoiceData run{data, reports::folios_of(data), {}, {}, {}, {}, {}};
+  Entries& a = run.account;
+  for (const Record& r : data.photos) a.photos.push_back(&r);
+  for (const reports::Folio& f : run.folios) a.folios.push_back(&f);
+  for (const Record& r : data.product_purchases) a.products.push_back(&r);
+  for (const Record& r : data.payments) a.payments.push_back(&r);
+  run.all = {a.photos, a.folios, a.products, a.payments};
+  if (each_purchaser) {
+    const PurchaserField photo{fde::purchaser}, product{pde::purchaser}, payment{mde::purchaser};
+    Entries& s = run.sorted;
+    s.photos = by_purchaser(a.photos, photo);
+    s.folios = by_purchaser(a.folios, purchaser_of);
+    s.products = by_purchaser(a.products, product);
+    s.payments = by_purchaser(a.payments, payment);
+    std::vector<int> named;
+    for (const Record* r : a.photos) named.push_back(photo(r));
+    for (const reports::Folio* f : a.folios) named.push_back(purchaser_of(f));
+    for (const Record* r : a.products) named.push_back(product(r));
+    for (const Record* r : a.payments) named.push_back(payment(r));
+    std::sort(named.begin(), named.end());
+    named.erase(std::unique(named.begin(), named.end()), named.end());
+    run.each.reserve(named.size());
+    for (const int p : named) {
+      run.each.emplace_back(
+          p, Bought{entries_of(s.photos, p, photo), entries_of(s.folios, p, purchaser_of),
+                    entries_of(s.products, p, product), entries_of(s.payments, p, payment)});
+    }
+  }
+  for (const Record& photo : data.photos) {
+    const int size = photo.fields[fde::size].index;
+    if (run.sizes.contains(size)) continue;
+    const std::string name = size_label(data, size);
+    run.sizes[size] = {name + " FIRST PRINT", name + " DUPLICATE PRINT",
+                       name + " PACKAGE PRINT (INCLUDED)",
+                       reports::print_retail(data, size, PrintKind::First, true),
+                       reports::print_retail(data, size, PrintKind::Duplicate, false)};
+  }
+  return run;
+}
+
+std::vector<InvoiceItem> invoice_items(const InvoiceData& run, const Bought& bought) {
+  const AccountData& data = run.data;
   std::vector<InvoiceItem> items;
   // Separate photographs by size: first prints, duplicates, package prints.
   struct Counts {
     long first = 0, duplicate = 0, package = 0;
   };
   std::map<int, Counts> by_size;
-  for (const Record& photo : data.photos) {
-    if (!belongs(purchaser, photo.fields[fde::purchaser].index)) continue;
+  for (const Record* p : bought.photos) {
+    const Record& photo = *p;
     const long q = reports::stored_number(photo.fields[fde::quantity].text);
     if (q <= 0) continue;
     Counts& counts = by_size[photo.fields[fde::size].index];
@@ -88,34 +190,30 @@ std::vector<InvoiceItem> invoice_items(const AccountData& data, std::optional<in
         break;
     }
   }
+  items.reserve(3 * by_size.size() + 8);
   for (const auto& [size, counts] : by_size) {
-    const std::string name = size_label(data, size);
+    const SizePrints& prints = run.sizes.at(size);
     const bool tax = reports::kPhotographsTaxable;
-    if (counts.first > 0) {
-      items.push_back({counts.first, name + " FIRST PRINT",
-                       reports::print_retail(data, size, PrintKind::First, true), tax});
-    }
+    if (counts.first > 0) items.push_back({counts.first, prints.first, prints.first_retail, tax});
     if (counts.duplicate > 0) {
-      items.push_back({counts.duplicate, name + " DUPLICATE PRINT",
-                       reports::print_retail(data, size, PrintKind::Duplicate, false), tax});
+      items.push_back({counts.duplicate, prints.duplicate, prints.duplicate_retail, tax});
     }
-    if (counts.package > 0) {
-      items.push_back({counts.package, name + " PACKAGE PRINT (INCLUDED)", 0, tax});
-    }
+    if (counts.package > 0) items.push_back({counts.package, prints.package, 0, tax});
   }
-  // Gift folios, one line per folio type.
-  std::vector<reports::Folio> folios;
-  for (const reports::Folio& folio : reports::folios_of(data)) {
-    if (belongs(purchaser, folio.purchaser)) folios.push_back(folio);
+  // Gift folios, one line per folio type, in the order each type first appears.
+  std::vector<std::pair<const reports::Folio*, long>> types;
+  for (const reports::Folio* folio : bought.folios) {
+    std::size_t i = 0;
+    while (i < types.size() && types[i].first->type != folio->type) ++i;
+    if (i == types.size()) types.emplace_back(folio, 0);
+    ++types[i].second;
   }
-  for (const reports::FolioType& type : reports::folio_types(folios)) {
-    items.push_back(
-        {type.count, folio_text(type.folio), type.folio.retail, reports::kFoliosTaxable});
+  for (const auto& [folio, count] : types) {
+    items.push_back({count, folio_text(*folio), folio->retail, reports::kFoliosTaxable});
   }
   // Packages and other products marked for the invoice.
-  for (const Record& purchase : data.product_purchases) {
-    if (!belongs(purchaser, purchase.fields[pde::purchaser].index)) continue;
-    const reports::ProductPrice price = reports::price_product(data, purchase);
+  for (const Record* purchase : bought.products) {
+    const reports::ProductPrice price = reports::price_product(data, *purchase);
     if (!price.on_invoice || price.quantity <= 0) continue;
     items.push_back({price.quantity, price.text(), price.unit_retail, price.taxable});
   }
@@ -127,10 +225,11 @@ struct Payment {
   Cents amount = 0;
 };
 
-std::vector<Payment> payments_of(const AccountData& data, std::optional<int> purchaser) {
+std::vector<Payment> payments_of(const Bought& bought) {
   std::vector<Payment> payments;
-  for (const Record& r : data.payments) {
-    if (!belongs(purchaser, r.fields[mde::purchaser].index)) continue;
+  payments.reserve(bought.payments.size());
+  for (const Record* p : bought.payments) {
+    const Record& r = *p;
     const std::string& letter = r.fields[mde::credit_payment].text;
     const bool credit = !letter.empty() && (letter[0] == 'C' || letter[0] == 'c');
     std::string text = credit ? "CREDIT" : "PAYMENT";
@@ -143,11 +242,22 @@ std::vector<Payment> payments_of(const AccountData& data, std::optional<int> pur
   return payments;
 }
 
-std::vector<std::string> invoice_lines(const reports::Rates& rates,
+// The discount and tax lines' texts, the same on every invoice.
+struct RateTexts {
+  std::string discount, tax;
+};
+
+RateTexts rate_texts(const reports::Rates& rates) {
+  return {"LESS STUDIO DISCOUNT " + reports::rate_text(rates.discount),
+          "SALES TAX " + reports::rate_text(rates.tax)};
+}
+
+std::vector<std::string> invoice_lines(const reports::Rates& rates, const RateTexts& texts,
                                        const std::vector<InvoiceItem>& items,
                                        const std::vector<Payment>& payments,
-                                       const std::string& mask) {
+                                       const reports::Mask& mask) {
   std::vector<std::string> lines;
+  lines.reserve(items.size() + payments.size() + 6);
   Cents subtotal = 0;
   Cents taxable = 0;
   for (const InvoiceItem& item : items) {
@@ -158,7 +268,7 @@ std::vector<std::string> invoice_lines(const reports::Rates& rates,
     subtotal += item.total();
     if (item.taxable) taxable += item.total();
   }
-  auto sum_line = [&](const std::string& text, Cents amount) {
+  auto sum_line = [&](std::string_view text, Cents amount) {
     lines.push_back(line_of(mask, {{1, text}, {3, money_cell(amount)}}));
   };
   lines.emplace_back();
@@ -168,10 +278,8 @@ std::vector<std::string> invoice_lines(const reports::Rates& rates,
   const Cents discount = reports::percent_of(subtotal, rates.discount);
   const Cents taxable_net = taxable - reports::percent_of(taxable, rates.discount);
   const Cents tax = reports::percent_of(taxable_net, rates.tax);
-  if (rates.discount != 0) {
-    sum_line("LESS STUDIO DISCOUNT " + reports::rate_text(rates.discount), -discount);
-  }
-  if (rates.tax != 0) sum_line("SALES TAX " + reports::rate_text(rates.tax), tax);
+  if (rates.discount != 0) sum_line(texts.discount, -discount);
+  if (rates.tax != 0) sum_line(texts.tax, tax);
   const Cents total = subtotal - discount + tax;
   sum_line("TOTAL", total);
   Cents paid = 0;
@@ -184,34 +292,44 @@ std::vector<std::string> invoice_lines(const reports::Rates& rates,
 }
 
 std::vector<Section> sales_invoices(const HandOverBlock& block, Disc& disc) {
-  const AccountData data = reports::read_account(disc, block);
+  const AccountData data = reports::read_account(disc, block,
+                                                 {.sizes = true,
+                                                  .products = true,
+                                                  .folios = true,
+                                                  .purchasers = true,
+                                                  .photos = true,
+                                                  .folio_purchases = true,
+                                                  .product_purchases = true,
+                                                  .payments = true});
   const reports::Rates rates = reports::read_rates(disc, block);
-  const std::string mask = reports::mask_line(*reports::report_screen(block.screen_number));
+  const RateTexts texts = rate_texts(rates);
+  const reports::Mask mask(reports::mask_line(*reports::report_screen(block.screen_number)));
+  // The account's folios and print prices are found once; each invoice takes its
+  // purchaser's.
   const bool each_purchaser = block.screen_number == 41;
+  const InvoiceData run = invoice_data(data, each_purchaser);
   const std::vector<std::string> comments =
       each_purchaser
           ? comment_lines(disc, block, master::kIndividualComments, master::kIndividualComments + 2)
           : comment_lines(disc, block, master::kTotalComments, master::kTotalComments + 2);
-  std::vector<std::optional<int>> who;
+  // An invoice for each purchaser the lists name, in purchaser order; or one for all.
+  std::vector<std::pair<std::optional<int>, const Bought*>> who;
   if (each_purchaser) {
-    std::map<int, bool> seen;
-    for (const Record& r : data.photos) seen[r.fields[fde::purchaser].index] = true;
-    for (const reports::Folio& f : reports::folios_of(data)) seen[f.purchaser] = true;
-    for (const Record& r : data.product_purchases) seen[r.fields[pde::purchaser].index] = true;
-    for (const Record& r : data.payments) seen[r.fields[mde::purchaser].index] = true;
-    for (const auto& entry : seen) who.emplace_back(entry.first);
+    for (const auto& [purchaser, bought] : run.each) who.emplace_back(purchaser, &bought);
   } else {
-    who.emplace_back(std::nullopt);
+    who.emplace_back(std::nullopt, &run.all);
   }
   std::vector<Section> sections;
-  for (const std::optional<int>& purchaser : who) {
-    const std::vector<InvoiceItem> items = invoice_items(data, purchaser);
-    const std::vector<Payment> payments = payments_of(data, purchaser);
+  sections.reserve(who.size());
+  for (const auto& [purchaser, bought] : who) {
+    const std::vector<InvoiceItem> items = invoice_items(run, *bought);
+    const std::vector<Payment> payments = payments_of(*bought);
     if (items.empty() && payments.empty()) continue;
     Section section;
     section.line3 = "PURCHASER: " + (purchaser ? reports::name_at(data.purchasers, *purchaser)
                                                : std::string("ALL PURCHASERS"));
-    section.lines = invoice_lines(rates, items, payments, mask);
+    section.lines = invoice_lines(rates, texts, items, payments, mask);
+    section.lines.reserve(section.lines.size() + comments.size());
     section.lines.insert(section.lines.end(), comments.begin(), comments.end());
     sections.push_back(std::move(section));
   }
@@ -248,9 +366,9 @@ Lab read_lab(Disc& disc, const HandOverBlock& block) {
 // ---- colour lab invoices -------------------------------------------------------------
 
 std::vector<Section> lab_invoice(const HandOverBlock& block, Disc& disc) {
-  const AccountData data = reports::read_account(disc, block);
+  const AccountData data = reports::read_account(disc, block, {.sizes = true});
   const int lab = lab_of(block);
-  const std::string mask = reports::mask_line(*reports::report_screen(block.screen_number));
+  const reports::Mask mask(reports::mask_line(*reports::report_screen(block.screen_number)));
   std::vector<std::string> prints;
   Cents total = 0;
   {
@@ -287,16 +405,21 @@ std::vector<Section> lab_invoice(const HandOverBlock& block, Disc& disc) {
   section.lines.push_back(line_of(mask, {{1, "TOTAL"}, {3, money_cell(total)}}));
   const auto comments = comment_lines(disc, block, master::kLabComments, master::kLabComments + 1);
   section.lines.insert(section.lines.end(), comments.begin(), comments.end());
-  return {section};
+  return reports::one_section(std::move(section));
 }
 
 // ---- net profit summaries ------------------------------------------------------------
 
 std::vector<Section> profit_summary(const HandOverBlock& block, Disc& disc) {
-  const AccountData data = reports::read_account(disc, block);
+  const AccountData data = reports::read_account(disc, block,
+                                                 {.sizes = true,
+                                                  .products = true,
+                                                  .folios = true,
+                                                  .folio_purchases = true,
+                                                  .product_purchases = true});
   const reports::Rates rates = reports::read_rates(disc, block);
   const int lab = lab_of(block);
-  const std::string mask = reports::mask_line(*reports::report_screen(block.screen_number));
+  const reports::Mask mask(reports::mask_line(*reports::report_screen(block.screen_number)));
   std::vector<std::string> lines;
   Cents cost_total = 0;
   Cents retail_total = 0;
@@ -357,7 +480,7 @@ std::vector<Section> profit_summary(const HandOverBlock& block, Disc& disc) {
   }
   section.lines.push_back(
       line_of(mask, {{1, "NET PROFIT"}, {5, money_cell(retail_total - discount - cost_total)}}));
-  return {section};
+  return reports::one_section(std::move(section));
 }
 
 std::vector<Section> build(const HandOverBlock& block, Disc& disc) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <utility>
 
 #include "reports/account_data.h"
 #include "reports/report_frame.h"
@@ -21,6 +22,12 @@ using reports::Section;
 
 constexpr int kFolioStatusColumn = 74;
 
+std::string without_end_blanks(std::string line) {
+  const std::size_t end = line.find_last_not_of(' ');
+  line.erase(end == std::string::npos ? 0 : end + 1);
+  return line;
+}
+
 struct Proofs {
   std::array<std::string, 4> cells;  // proof text and format letter, or blank
   int count = 0;
@@ -36,8 +43,9 @@ Proofs analyse(const AccountData& data, const Record& r, int first_field) {
     if (!reports::proof_given(stored)) continue;
     ++proofs.count;
     const std::optional<char> format = reports::proof_format(data, stored);
-    proofs.cells[static_cast<std::size_t>(i)] =
-        fit(reports::proof_text(stored), 3) + (format ? *format : ' ');
+    std::string& cell = proofs.cells[static_cast<std::size_t>(i)];
+    cell = fit(reports::proof_text(stored), 3);
+    cell += format ? *format : ' ';
     if (!format) {
       undefined = true;
     } else if (letters.find(*format) == std::string::npos) {
@@ -54,15 +62,14 @@ Proofs analyse(const AccountData& data, const Record& r, int first_field) {
   return proofs;
 }
 
-void place_proofs(std::string& line, const std::string& mask, int first_cell,
+void place_proofs(std::string& line, const reports::Mask& mask, int first_cell,
                   const Proofs& proofs) {
   for (int i = 0; i < 4; ++i) {
-    place(line, reports::mask_column(mask, first_cell + i).start,
-          proofs.cells[static_cast<std::size_t>(i)]);
+    place(line, mask.column(first_cell + i).start, proofs.cells[static_cast<std::size_t>(i)]);
   }
 }
 
-std::vector<Section> album_pages(const AccountData& data, const std::string& mask) {
+std::vector<Section> album_pages(const AccountData& data, const reports::Mask& mask) {
   Section section;
   for (const reports::Album& album : data.albums) {
     int page_number = 0;
@@ -76,15 +83,15 @@ std::vector<Section> album_pages(const AccountData& data, const std::string& mas
                                         {4, reports::size_name(data, page.fields[apr::size].index)},
                                         {5, page.fields[apr::style].text}});
       place_proofs(line, mask, 6, proofs);
-      place(line, reports::mask_column(mask, 10).start, proofs.status);
-      section.lines.push_back(trim_right(line));
+      place(line, mask.column(10).start, proofs.status);
+      section.lines.push_back(without_end_blanks(std::move(line)));
     }
   }
   if (section.lines.empty()) return {};
-  return {section};
+  return reports::one_section(std::move(section));
 }
 
-std::vector<Section> folio_sides(const AccountData& data, const std::string& mask) {
+std::vector<Section> folio_sides(const AccountData& data, const reports::Mask& mask) {
   Section section;
   int entry = 0;
   for (const Record& side : data.folio_purchases) {
@@ -102,13 +109,13 @@ std::vector<Section> folio_sides(const AccountData& data, const std::string& mas
                        {7, side.fields[gde::style].text}});
     place_proofs(line, mask, 8, proofs);
     place(line, kFolioStatusColumn, proofs.status);
-    section.lines.push_back(trim_right(line));
+    section.lines.push_back(without_end_blanks(std::move(line)));
   }
   if (section.lines.empty()) return {};
-  return {section};
+  return reports::one_section(std::move(section));
 }
 
-std::vector<Section> duplicates(const AccountData& data, const std::string& mask) {
+std::vector<Section> duplicates(const AccountData& data, const reports::Mask& mask) {
   if (data.proofs.empty()) return {};
   std::vector<std::string> keys;
   std::map<std::string, int> uses;
@@ -143,19 +150,28 @@ std::vector<Section> duplicates(const AccountData& data, const std::string& mask
                                            {6, "DUPL"}}));
   }
   if (section.lines.empty()) section.lines.push_back("NO DUPLICATE ROLL/FRAME NUMBERS FOUND");
-  return {section};
+  return reports::one_section(std::move(section));
 }
 
 std::vector<Section> build(const HandOverBlock& block, Disc& disc) {
-  const AccountData data = reports::read_account(disc, block);
-  const std::string mask = reports::mask_line(*reports::report_screen(block.screen_number));
+  const reports::Mask mask(reports::mask_line(*reports::report_screen(block.screen_number)));
   switch (block.screen_number) {
     case 28:
-      return album_pages(data, mask);
+      return album_pages(
+          reports::read_account(
+              disc, block,
+              {.sizes = true, .purchasers = true, .proof_formats = true, .albums = true}),
+          mask);
     case 29:
-      return folio_sides(data, mask);
+      return folio_sides(reports::read_account(disc, block,
+                                               {.sizes = true,
+                                                .folios = true,
+                                                .purchasers = true,
+                                                .proof_formats = true,
+                                                .folio_purchases = true}),
+                         mask);
     default:
-      return duplicates(data, mask);
+      return duplicates(reports::read_account(disc, block, {.proofs = true}), mask);
   }
 }
 

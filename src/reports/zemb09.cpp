@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <map>
+#include <utility>
 
 #include "reports/account_data.h"
 #include "reports/pricing.h"
@@ -24,13 +25,20 @@ constexpr std::string_view kEmptySide = "EMPTY";
 // Requirement lines counted by their cells: equal cells make one line with a quantity.
 class Tally {
  public:
-  void add(const std::vector<Cell>& cells, long quantity) {
+  void add(std::vector<Cell> cells, long quantity) {
     std::string key;
-    for (const auto& [field, text] : cells) key += text + '\x01';
-    counts_.try_emplace(key, Entry{cells, 0}).first->second.quantity += quantity;
+    for (const auto& [field, text] : cells) {
+      key += text;
+      key += '\x01';
+    }
+    auto entry = counts_.find(key);
+    if (entry == counts_.end()) {
+      entry = counts_.emplace(std::move(key), Entry{std::move(cells), 0}).first;
+    }
+    entry->second.quantity += quantity;
   }
   // Sorted by the cells in column order; the quantity goes into field qty_field.
-  std::vector<Section> sections(const std::string& mask, int qty_field, int qty_width) const {
+  std::vector<Section> sections(const reports::Mask& mask, int qty_field, int qty_width) const {
     std::vector<std::string> texts;
     std::vector<const Entry*> entries;
     for (const auto& [key, entry] : counts_) {
@@ -45,7 +53,7 @@ class Tally {
       section.lines.push_back(line_of(mask, cells));
     }
     if (section.lines.empty()) return {};
-    return {section};
+    return reports::one_section(std::move(section));
   }
 
  private:
@@ -85,7 +93,7 @@ int prints_on(const Record& r, int first_proof) {
 
 // Facing pages make one insert: pages 1 and 2 its front and back, 3 and 4 the next one.
 // Its type is the number of prints it holds, front and back together.
-std::vector<Section> album_inserts(const AccountData& data, const std::string& mask) {
+std::vector<Section> album_inserts(const AccountData& data, const reports::Mask& mask) {
   Tally tally;
   for (const reports::Album& album : data.albums) {
     for (std::size_t p = 0; p < album.pages.size(); p += 2) {
@@ -107,14 +115,21 @@ std::vector<Section> album_inserts(const AccountData& data, const std::string& m
 
 // One folio per folio type and ID number, by type, size and what each side holds; a side
 // the folio was not given stays blank.
-std::vector<Section> gift_folios(const AccountData& data, const std::string& mask) {
+std::vector<Section> gift_folios(const AccountData& data, const reports::Mask& mask) {
   Tally tally;
+  // Each side's folio ID number as the folios are told apart by it, found once.
+  std::vector<std::string> ids;
+  ids.reserve(data.folio_purchases.size());
+  for (const Record& r : data.folio_purchases) {
+    std::string id = trim_right(r.fields[gde::folio_id].text);
+    id.erase(0, id.find_first_not_of(' '));
+    ids.push_back(std::move(id));
+  }
   for (const reports::Folio& folio : reports::folios_of(data)) {
     std::array<std::string, 3> sides;  // left, centre, right
-    for (const Record& r : data.folio_purchases) {
-      std::string id = trim_right(r.fields[gde::folio_id].text);
-      id.erase(0, id.find_first_not_of(' '));
-      if (r.fields[gde::folio].index != folio.type || id != folio.id) continue;
+    for (std::size_t k = 0; k < data.folio_purchases.size(); ++k) {
+      const Record& r = data.folio_purchases[k];
+      if (r.fields[gde::folio].index != folio.type || ids[k] != folio.id) continue;
       const std::string& letter = r.fields[gde::side].text;
       const char side =
           letter.empty() ? ' '
@@ -136,7 +151,7 @@ std::vector<Section> gift_folios(const AccountData& data, const std::string& mas
 }
 
 // Every separate photograph goes out in a paper folder of its size and format.
-std::vector<Section> paper_folders(const AccountData& data, const std::string& mask) {
+std::vector<Section> paper_folders(const AccountData& data, const reports::Mask& mask) {
   Tally tally;
   for (const Record& photo : data.photos) {
     const long quantity = reports::stored_number(photo.fields[fde::quantity].text);
@@ -155,15 +170,19 @@ std::vector<Section> paper_folders(const AccountData& data, const std::string& m
 }
 
 std::vector<Section> build(const HandOverBlock& block, Disc& disc) {
-  const AccountData data = reports::read_account(disc, block);
-  const std::string mask = reports::mask_line(*reports::report_screen(block.screen_number));
+  const reports::Mask mask(reports::mask_line(*reports::report_screen(block.screen_number)));
   switch (block.screen_number) {
     case 30:
-      return album_inserts(data, mask);
+      return album_inserts(reports::read_account(disc, block, {.sizes = true, .albums = true}),
+                           mask);
     case 31:
-      return gift_folios(data, mask);
+      return gift_folios(reports::read_account(
+                             disc, block, {.sizes = true, .folios = true, .folio_purchases = true}),
+                         mask);
     default:
-      return paper_folders(data, mask);
+      return paper_folders(reports::read_account(
+                               disc, block, {.sizes = true, .proof_formats = true, .photos = true}),
+                           mask);
   }
 }
 
