@@ -1,6 +1,7 @@
 #include "common/list_files.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/file_names.h"
 
@@ -30,10 +31,10 @@ std::vector<Record> read_list(Disc& disc, const std::string& name, const Layout&
 
 std::vector<std::string> read_names(Disc& disc, const std::string& name, const Layout& layout,
                                     int max_entries) {
+  std::vector<Record> records = read_list(disc, name, layout, 1, max_entries);
   std::vector<std::string> names;
-  for (const Record& r : read_list(disc, name, layout, 1, max_entries)) {
-    names.push_back(r.fields[0].text);
-  }
+  names.reserve(records.size());
+  for (Record& r : records) names.push_back(std::move(r.fields[0].text));
   return names;
 }
 

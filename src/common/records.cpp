@@ -4,6 +4,21 @@
 
 namespace zembra {
 
+namespace {
+
+// The fields of every layout fill its record exactly, so decode reads within the record.
+constexpr bool fields_fill_record(const Layout& layout) {
+  int end = 1;  // after the status byte
+  for (const FieldSpec& spec : layout.fields) end += spec.width;
+  return end == layout.record_length;
+}
+static_assert(fields_fill_record(kFint) && fields_fill_record(kPint) && fields_fill_record(kGint) &&
+              fields_fill_record(kNde) && fields_fill_record(kIde) && fields_fill_record(kFde) &&
+              fields_fill_record(kApr) && fields_fill_record(kAde) && fields_fill_record(kPde) &&
+              fields_fill_record(kGde) && fields_fill_record(kMde) && fields_fill_record(kCusdir));
+
+}  // namespace
+
 Record decode(const Layout& layout, std::string_view bytes) {
   Record record;
   const auto length = static_cast<std::size_t>(layout.record_length);
@@ -13,14 +28,18 @@ Record decode(const Layout& layout, std::string_view bytes) {
     bytes = padded;
   }
   record.status = static_cast<std::uint8_t>(bytes[0]);
-  record.fields.resize(layout.fields.size());
-  std::size_t at = 1;
-  for (std::size_t i = 0; i < layout.fields.size(); ++i) {
-    const auto w = static_cast<std::size_t>(layout.fields[i].width);
-    if (layout.fields[i].kind == FieldKind::Index) {
-      record.fields[i].index = int16_from(bytes.substr(at, 2));
+  // One heap block for the fields; each text is made in place from its bytes (one of up
+  // to 15 characters needs no block of its own).
+  record.fields.reserve(layout.fields.size());
+  const char* at = bytes.data() + 1;
+  for (const FieldSpec& spec : layout.fields) {
+    const auto w = static_cast<std::size_t>(spec.width);
+    Field& field = record.fields.emplace_back();
+    if (spec.kind == FieldKind::Index) {
+      field.index = static_cast<std::int16_t>(static_cast<std::uint16_t>(
+          static_cast<unsigned char>(at[0]) | (static_cast<unsigned char>(at[1]) << 8)));
     } else {
-      record.fields[i].text.assign(bytes.substr(at, w));
+      field.text.assign(at, w);
     }
     at += w;
   }

@@ -98,7 +98,7 @@ Label make_label(const SummaryLine& line, const ProofDirectory& directory,
   label.proof = decimal_text(line.proof_number);
   label.format = format_word(proof.format);
   label.customer = fit(header.account_text, 5) + "/" + fit(header.customer_name, 8);
-  label.roll_frame = roll_text(proof.roll) + "-" + proof.frame;
+  label.roll_frame = roll_text(proof.roll) + "-" + std::string(proof.frame);
   label.mask = proof.mask;
   label.description = proof.description;
   label.size_lines = size_lines(line, size_words);

@@ -45,22 +45,29 @@ struct Gathered {
 
 Gathered gather(Disc& disc, const HandOverBlock& block);
 
-// One proof directory record; a proof without a record reads as blanks.
+// One proof directory record, its fields as stored; a proof without a record reads as
+// blanks. The texts stay in the directory's file bytes.
 struct ProofRecord {
-  std::string description = std::string(20, ' ');
-  std::string roll = std::string(3, ' ');
-  std::string frame = std::string(2, ' ');
-  std::string format = std::string(1, ' ');
-  std::string mask = std::string(2, ' ');
+  std::string_view description = kNoText.substr(0, 20);
+  std::string_view roll = kNoText.substr(0, 3);
+  std::string_view frame = kNoText.substr(0, 2);
+  std::string_view format = kNoText.substr(0, 1);
+  std::string_view mask = kNoText.substr(0, 2);
+
+ private:
+  static constexpr std::string_view kNoText = "                    ";
 };
 
 class ProofDirectory {
  public:
   ProofDirectory(Disc& disc, const HandOverBlock& block);
+  ProofDirectory(const ProofDirectory&) = delete;
+  ProofDirectory& operator=(const ProofDirectory&) = delete;
   // Record `number`; blanks for 0, a negative number or one past the live records.
   const ProofRecord& record(long number) const;
 
  private:
+  RecordFile file_;  // holds the bytes the records look at
   std::vector<ProofRecord> records_;
   ProofRecord none_;
 };

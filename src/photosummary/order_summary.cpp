@@ -1,13 +1,19 @@
 #include "photosummary/order_summary.h"
 
+#include <algorithm>
+
+#include "common/record_view.h"
+#include "common/sort_views.h"
+
 namespace zembra::zemb06 {
 
 std::string proof_text(std::string_view stored) {
-  const std::string word = first_word(stored);
+  // The first word (cut before its first blank), with zeros in front, made in one string.
+  const std::string_view word = stored.substr(0, stored.find(' '));
   const long v = whole_part(word);
-  if (v <= 9) return "00" + word;
-  if (v <= 99) return "0" + word;
-  return word;
+  std::string text(v <= 9 ? "00" : v <= 99 ? "0" : "");
+  text += word;
+  return text;
 }
 
 std::string size_mark(std::string_view letter) {
@@ -21,45 +27,62 @@ std::vector<OrderItem> read_order_items(Disc& disc, const HandOverBlock& block) 
   const std::vector<std::string> sizes = read_size_words(disc, block);
   // All fifty purchasers the purchase screens allow, not only the first twenty.
   std::vector<std::string> purchasers;
-  for (const std::string& name :
-       read_names(disc, account_file(block, kNde.stem), kNde, kMaxPurchasers)) {
-    purchasers.push_back(first_word(name));
+  {
+    const RecordFile names(disc, account_file(block, kNde.stem), kNde.record_length);
+    for_each_live(names, kNde, 1, kMaxPurchasers,
+                  [&](const RecordView r) { purchasers.push_back(first_word(r.text(nde::name))); });
   }
-  std::vector<std::string> formats;
-  for (const Record& r : read_list(disc, account_file(block, kIde.stem), kIde, 1, kProofRecords)) {
-    formats.push_back(r.fields[ide::format].text);
-  }
-  auto name_of = [](const std::vector<std::string>& names, long index) {
+  const RecordFile directory(disc, account_file(block, kIde.stem), kIde.record_length);
+  std::vector<std::string_view> formats;
+  formats.reserve(static_cast<std::size_t>(std::min(kProofRecords, directory.record_count())));
+  for_each_live(directory, kIde, 1, kProofRecords,
+                [&](const RecordView r) { formats.push_back(r.text(ide::format)); });
+  auto name_of = [](const auto& names, long index) {
     if (index < 1 || index > static_cast<long>(names.size())) return std::string();
-    return names[static_cast<std::size_t>(index - 1)];
+    return std::string(names[static_cast<std::size_t>(index - 1)]);
   };
 
   std::vector<OrderItem> items;
-  for (const Record& r :
-       read_list(disc, account_file(block, kFde.stem), kFde, 1, kPurchaseRecords)) {
+  const RecordFile purchases(disc, account_file(block, kFde.stem), kFde.record_length);
+  items.reserve(static_cast<std::size_t>(std::min(kPurchaseRecords, purchases.record_count())));
+  for_each_live(purchases, kFde, 1, kPurchaseRecords, [&](const RecordView r) {
     OrderItem item;
-    item.purchaser = r.fields[fde::purchaser].index;
+    item.purchaser = r.index(fde::purchaser);
     item.purchaser_name = name_of(purchasers, item.purchaser);
-    item.size_text =
-        size_word(sizes, r.fields[fde::size].index) + size_mark(r.fields[fde::kind].text);
-    item.quantity_text = r.fields[fde::quantity].text;
-    item.proof_text = proof_text(r.fields[fde::proof].text);
+    item.size_text = size_word(sizes, r.index(fde::size));
+    item.size_text += size_mark(r.text(fde::kind));
+    item.quantity_text = r.text(fde::quantity);
+    item.proof_text = proof_text(r.text(fde::proof));
     item.format = name_of(formats, whole_part(item.proof_text));
     items.push_back(std::move(item));
-  }
+  });
   return items;
 }
 
 std::vector<PurchaserGroup> group_items(const std::vector<OrderItem>& items) {
-  std::vector<std::string> texts;
-  texts.reserve(items.size());
-  for (const OrderItem& item : items) texts.push_back(item.sort_text());
+  // Each item's sort text, in one block.
+  SortTexts texts(items.size(), 32);
+  for (const OrderItem& item : items) {
+    texts.next();
+    texts.add(item.purchaser_name);
+    texts.add(item.size_text);
+    texts.add(item.quantity_text);
+    texts.add(item.proof_text);
+  }
+  const std::vector<int> order = report_sort_order_of_views(texts.views());
+  const auto item_at = [&](std::size_t k) -> const OrderItem& {
+    return items[static_cast<std::size_t>(order[k])];
+  };
   std::vector<PurchaserGroup> groups;
   const OrderItem* before = nullptr;
-  for (const int at : report_sort_order(texts)) {
-    const OrderItem& item = items[static_cast<std::size_t>(at)];
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const OrderItem& item = item_at(k);
     if (before == nullptr || item.purchaser != before->purchaser) {
       groups.push_back({item.purchaser, item.purchaser_name, {}});
+      // A purchaser's items follow one another: room for a line each, at most.
+      std::size_t run = 1;
+      while (k + run < order.size() && item_at(k + run).purchaser == item.purchaser) ++run;
+      groups.back().lines.reserve(run);
       before = nullptr;
     }
     auto& lines = groups.back().lines;
@@ -69,7 +92,8 @@ std::vector<PurchaserGroup> group_items(const std::vector<OrderItem>& items) {
     }
     ProofLine& line = lines.back();
     if (line.count > 0) line.proofs += "  ";
-    line.proofs += item.proof_text + item.format;
+    line.proofs += item.proof_text;
+    line.proofs += item.format;
     ++line.count;
     before = &item;
   }

@@ -18,7 +18,9 @@ constexpr int kLinesShown = 10;
 constexpr int kLinesBeforeNewPage = 55;
 
 std::string screen_row(const ProofLine& line) {
-  std::string row = line.size_text;
+  std::string row;
+  row.reserve(80);  // the whole row in one heap block
+  row = line.size_text;
   place(row, 27, line.quantity_text);
   place(row, 32, line.proofs);
   return fit(row, 79);
@@ -91,7 +93,9 @@ std::string print_listing(Printer& printer, const PageHeaderData& header,
     const PurchaserGroup& group = groups[g];
     for (std::size_t i = 0; i < group.lines.size(); ++i) {
       const ProofLine& line = group.lines[i];
-      std::string text = i == 0 ? group.name : std::string();
+      std::string text;
+      text.reserve(80);  // the whole line in one heap block
+      if (i == 0) text = group.name;
       place(text, 14, line.size_text);
       place(text, 35, line.quantity_text);
       place(text, 40, line.proofs);

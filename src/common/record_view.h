@@ -1,0 +1,63 @@
+#pragma once
+// A list record's fields read in place, for the readers that want a few fields of every
+// record of a list and need no Record of their own: no field is copied or decoded until
+// it is asked for.
+
+#include <cstdint>
+#include <string_view>
+
+#include "common/record_file.h"
+#include "common/records.h"
+#include "common/text.h"
+
+namespace zembra {
+
+class RecordView {
+ public:
+  // bytes: one whole record, as RecordFile::bytes_of gives it; the view is valid as long
+  // as those bytes are.
+  RecordView(const Layout& layout, std::string_view bytes) : layout_(&layout), bytes_(bytes) {}
+
+  std::uint8_t status() const {
+    return bytes_.empty() ? std::uint8_t{0} : static_cast<std::uint8_t>(bytes_[0]);
+  }
+  // A text field as stored, blanks included (what decode puts in Field::text).
+  std::string_view text(int field) const {
+    const std::size_t at = offset(field);
+    if (at >= bytes_.size()) return {};
+    return bytes_.substr(at, static_cast<std::size_t>(spec(field).width));
+  }
+  // An index field (what decode puts in Field::index).
+  std::int16_t index(int field) const {
+    const std::size_t at = offset(field);
+    return at < bytes_.size() ? int16_from(bytes_.substr(at, 2)) : std::int16_t{0};
+  }
+
+ private:
+  const FieldSpec& spec(int field) const {
+    return layout_->fields[static_cast<std::size_t>(field)];
+  }
+  std::size_t offset(int field) const {
+    std::size_t at = 1;  // after the status byte
+    for (int i = 0; i < field; ++i) at += static_cast<std::size_t>(spec(i).width);
+    return at;
+  }
+  const Layout* layout_;
+  std::string_view bytes_;
+};
+
+// The run of live records from first_record, at most max_entries, as read_list reads it:
+// fn(RecordView) for each. Returns the number of records seen.
+template <class Fn>
+int for_each_live(const RecordFile& file, const Layout& layout, int first_record, int max_entries,
+                  Fn&& fn) {
+  int count = 0;
+  for (; count < max_entries; ++count) {
+    const std::string_view bytes = file.bytes_of(first_record + count);
+    if (bytes.empty() || static_cast<std::uint8_t>(bytes[0]) != kLive) break;
+    fn(RecordView(layout, bytes));
+  }
+  return count;
+}
+
+}  // namespace zembra
