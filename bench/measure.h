@@ -8,12 +8,15 @@
 
 namespace zembra::bench {
 
-template <class Subject, class Floor>
-void measure(benchmark::State& state, Subject&& subject, Floor&& floor) {
+// Time subject against floor, each iteration starting from prepare() (untimed).
+template <class Prepare, class Subject, class Floor>
+void measure_prepared(benchmark::State& state, Prepare&& prepare, Subject&& subject,
+                      Floor&& floor) {
   using clock = std::chrono::steady_clock;
   double subject_seconds = 0;
   double floor_seconds = 0;
   for (auto _ : state) {
+    prepare();
     const auto t0 = clock::now();
     subject();
     const auto t1 = clock::now();
@@ -28,6 +31,12 @@ void measure(benchmark::State& state, Subject&& subject, Floor&& floor) {
   state.counters["us"] = subject_seconds / n * 1e6;
   state.counters["floor_us"] = floor_seconds / n * 1e6;
   state.counters["ratio"] = floor_seconds > 0 ? subject_seconds / floor_seconds : 0;
+}
+
+template <class Subject, class Floor>
+void measure(benchmark::State& state, Subject&& subject, Floor&& floor) {
+  measure_prepared(
+      state, [] {}, subject, floor);
 }
 
 }  // namespace zembra::bench

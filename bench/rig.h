@@ -92,31 +92,6 @@ std::map<std::string, std::string> full_disc(const HandOverBlock& block);
 // (untimed), and a figure of a few microseconds would otherwise ask for millions.
 inline constexpr int kRuns = 300;
 
-// Time subject against floor, each iteration starting from prepare() (untimed).
-template <class Prepare, class Subject, class Floor>
-void measure_prepared(benchmark::State& state, Prepare&& prepare, Subject&& subject,
-                      Floor&& floor) {
-  using clock = std::chrono::steady_clock;
-  double subject_seconds = 0;
-  double floor_seconds = 0;
-  for (auto _ : state) {
-    prepare();
-    const auto t0 = clock::now();
-    subject();
-    const auto t1 = clock::now();
-    floor();
-    const auto t2 = clock::now();
-    const double s = std::chrono::duration<double>(t1 - t0).count();
-    subject_seconds += s;
-    floor_seconds += std::chrono::duration<double>(t2 - t1).count();
-    state.SetIterationTime(s);
-  }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["us"] = subject_seconds / n * 1e6;
-  state.counters["floor_us"] = floor_seconds / n * 1e6;
-  state.counters["ratio"] = floor_seconds > 0 ? subject_seconds / floor_seconds : 0;
-}
-
 // The files a traced run read, and how many times it opened them, as counters.
 void count_files(benchmark::State& state, const Touched& touched);
 
