@@ -25,7 +25,7 @@ class RecordView {
   std::string_view text(int field) const {
     const std::size_t at = offset(field);
     if (at >= bytes_.size()) return {};
-    return bytes_.substr(at, static_cast<std::size_t>(spec(field).width));
+    return bytes_.substr(at, static_cast<std::size_t>(field_spec(field).width));
   }
   // An index field (what decode puts in Field::index).
   std::int16_t index(int field) const {
@@ -34,12 +34,12 @@ class RecordView {
   }
 
  private:
-  const FieldSpec& spec(int field) const {
+  const FieldSpec& field_spec(int field) const {
     return layout_->fields[static_cast<std::size_t>(field)];
   }
   std::size_t offset(int field) const {
     std::size_t at = 1;  // after the status byte
-    for (int i = 0; i < field; ++i) at += static_cast<std::size_t>(spec(i).width);
+    for (int i = 0; i < field; ++i) at += static_cast<std::size_t>(field_spec(i).width);
     return at;
   }
   const Layout* layout_;

@@ -9,7 +9,7 @@ namespace {
 // The fields of every layout fill its record exactly, so decode reads within the record.
 constexpr bool fields_fill_record(const Layout& layout) {
   int end = 1;  // after the status byte
-  for (const FieldSpec& spec : layout.fields) end += spec.width;
+  for (const FieldSpec& field_spec : layout.fields) end += field_spec.width;
   return end == layout.record_length;
 }
 static_assert(fields_fill_record(kFint) && fields_fill_record(kPint) && fields_fill_record(kGint) &&
@@ -32,10 +32,10 @@ Record decode(const Layout& layout, std::string_view bytes) {
   // to 15 characters needs no block of its own).
   record.fields.reserve(layout.fields.size());
   const char* at = bytes.data() + 1;
-  for (const FieldSpec& spec : layout.fields) {
-    const auto w = static_cast<std::size_t>(spec.width);
+  for (const FieldSpec& field_spec : layout.fields) {
+    const auto w = static_cast<std::size_t>(field_spec.width);
     Field& field = record.fields.emplace_back();
-    if (spec.kind == FieldKind::Index) {
+    if (field_spec.kind == FieldKind::Index) {
       field.index = static_cast<std::int16_t>(static_cast<std::uint16_t>(
           static_cast<unsigned char>(at[0]) | (static_cast<unsigned char>(at[1]) << 8)));
     } else {
