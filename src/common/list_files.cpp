@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/file_names.h"
+#include "common/record_view.h"
 
 namespace zembra {
 
@@ -15,11 +16,9 @@ std::vector<Record> read_list(const RecordFile& file, const Layout& layout, int 
                               int max_entries) {
   std::vector<Record> entries;
   entries.reserve(static_cast<std::size_t>(std::min(max_entries, file.record_count())));
-  for (int i = 0; i < max_entries; ++i) {
-    const std::string_view bytes = file.bytes_of(first_record + i);
-    if (bytes.empty() || static_cast<std::uint8_t>(bytes[0]) != kLive) break;
-    entries.push_back(decode(layout, bytes));
-  }
+  for_each_live(file, layout, first_record, max_entries, [&](const RecordView& record) {
+    entries.push_back(decode(layout, record.bytes()));
+  });
   return entries;
 }
 
@@ -40,9 +39,7 @@ std::vector<std::string> read_names(Disc& disc, const std::string& name, const L
 
 int count_live(Disc& disc, const std::string& name, const Layout& layout, int max_entries) {
   const RecordFile file(disc, name, layout.record_length);
-  int count = 0;
-  while (count < max_entries && file.status(count + 1) == kLive) ++count;
-  return count;
+  return for_each_live(file, layout, 1, max_entries, [](const RecordView&) {});
 }
 
 namespace {

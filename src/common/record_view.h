@@ -18,6 +18,9 @@ class RecordView {
   // as those bytes are.
   RecordView(const Layout& layout, std::string_view bytes) : layout_(&layout), bytes_(bytes) {}
 
+  // The record's bytes, status byte first.
+  std::string_view bytes() const { return bytes_; }
+
   std::uint8_t status() const {
     return bytes_.empty() ? std::uint8_t{0} : static_cast<std::uint8_t>(bytes_[0]);
   }
@@ -46,8 +49,8 @@ class RecordView {
   std::string_view bytes_;
 };
 
-// The run of live records from first_record, at most max_entries, as read_list reads it:
-// fn(RecordView) for each. Returns the number of records seen.
+// The run of live records from first_record, at most max_entries: fn(RecordView) for each.
+// Every reader of a list walks it here. Returns the number of records seen.
 template <class Fn>
 int for_each_live(const RecordFile& file, const Layout& layout, int first_record, int max_entries,
                   Fn&& fn) {

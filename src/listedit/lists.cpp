@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/record_view.h"
 #include "listedit/editor.h"
 
 namespace zembra::zemb03 {
@@ -148,12 +149,11 @@ void load_list(Editor& ed) {
   for (std::size_t f = 0; f < layout.fields.size(); ++f) {
     offsets[f + 1] = offsets[f] + static_cast<std::size_t>(layout.fields[f].width);
   }
-  // The live run as read_list reads it, each record straight into its table slot.
+  // The live run, each record straight into its table slot.
   ed.count = 0;
-  for (int i = 0; i < ed.max_entries; ++i) {
-    const std::string_view bytes = file.bytes_of(first + i);
-    if (bytes.empty() || static_cast<std::uint8_t>(bytes[0]) != kLive) break;
-    Entry& e = ed.entries[static_cast<std::size_t>(i + 1)];
+  for_each_live(file, layout, first, ed.max_entries, [&](const RecordView& record) {
+    const std::string_view bytes = record.bytes();
+    Entry& e = ed.entries[static_cast<std::size_t>(ed.count + 1)];
     for (auto& col : e.cols) col.clear();
     e.purchaser = e.size = e.folio = 0;
     e.deleted = false;
@@ -163,8 +163,8 @@ void load_list(Editor& ed) {
     } else {
       fill_entry(ed, StoredFields{bytes, offsets}, e);
     }
-    ed.count = i + 1;
-  }
+    ++ed.count;
+  });
 }
 
 void prime_ditto(Editor& ed, int entry) {
