@@ -4,16 +4,6 @@
 namespace zembra::test {
 namespace {
 
-std::vector<std::string> lines_of(const std::string& job) {
-  std::vector<std::string> lines;
-  std::size_t at = 0;
-  for (std::size_t end; (end = job.find("\r\n", at)) != std::string::npos; at = end + 2) {
-    lines.push_back(job.substr(at, end - at));
-  }
-  lines.push_back(job.substr(at));
-  return lines;
-}
-
 struct Listing : ::testing::Test {
   TestMachine m;
   void SetUp() override {
@@ -28,7 +18,7 @@ TEST_F(Listing, HeaderEntriesAndEndLine) {
   m.ctrl('D').type("2\r").ctrl('L');
   m.run(zemb03::run);
   ASSERT_EQ(m.printer.jobs.size(), 1U);
-  const auto lines = lines_of(m.printer.jobs[0]);
+  const auto lines = job_lines(m.printer.jobs[0]);
   ASSERT_EQ(lines.size(), 19U);
   EXPECT_EQ(lines[0], fit("TEST LIST", 79));
   EXPECT_EQ(lines[1], "");
@@ -55,14 +45,14 @@ TEST_F(Listing, FortyFourEntriesAPageAndPageNumbersCarryOn) {
   m.ctrl('L').ctrl('L');
   m.run(zemb03::run);
   ASSERT_EQ(m.printer.jobs.size(), 2U);
-  const auto lines = lines_of(m.printer.jobs[0]);
+  const auto lines = job_lines(m.printer.jobs[0]);
   // Title, empty, box (7), empty, 3 heading lines, 44 entries, then the next page.
   EXPECT_EQ(lines[13].substr(0, 3), " 1 ");
   EXPECT_EQ(lines[56].substr(0, 4), " 44 ");
   EXPECT_EQ(lines[57], "\f" + fit("TEST LIST", 79));
   EXPECT_EQ(lines[64].substr(0, 10), "* PAGE: 2 ");
   EXPECT_EQ(lines[70].substr(0, 4), " 45 ");
-  const auto second = lines_of(m.printer.jobs[1]);
+  const auto second = job_lines(m.printer.jobs[1]);
   EXPECT_EQ(second[7].substr(0, 10), "* PAGE: 3 ");
 }
 
@@ -73,7 +63,7 @@ TEST(ListingStudio, StudioTablesShowStudioInit) {
   m.ctrl('L');
   m.run(zemb03::run);
   ASSERT_EQ(m.printer.jobs.size(), 1U);
-  const auto lines = lines_of(m.printer.jobs[0]);
+  const auto lines = job_lines(m.printer.jobs[0]);
   EXPECT_EQ(lines[3].substr(0, 23), "* NAME: STUDIO INIT    ");
   EXPECT_EQ(lines[4].substr(0, 13), "* ACCT: N/A  ");
   // Heading lines 3 to 6 (first entry row 7).
@@ -87,7 +77,7 @@ TEST(ListingStudio, EmptyListPrintsHeaderAndEndLine) {
   open_screen(m, 5, -1);
   m.ctrl('L');
   m.run(zemb03::run);
-  const auto lines = lines_of(m.printer.jobs.at(0));
+  const auto lines = job_lines(m.printer.jobs.at(0));
   EXPECT_EQ(lines[13], "");
   EXPECT_EQ(lines[14].substr(29, 21), "  END OF INPUT DATA  ");
 }

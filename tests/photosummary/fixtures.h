@@ -56,18 +56,4 @@ inline void open_account(TestMachine& m) {
   m.put_file("B:IDE05.ZEM", list_bytes(kIde, proofs));
 }
 
-inline std::vector<std::string> job_lines(const std::string& job) {
-  std::vector<std::string> lines;
-  std::size_t at = 0;
-  for (;;) {
-    const auto end = job.find("\r\n", at);
-    if (end == std::string::npos) {
-      lines.push_back(job.substr(at));
-      return lines;
-    }
-    lines.push_back(job.substr(at, end - at));
-    at = end + 2;
-  }
-}
-
 }  // namespace zembra::test

@@ -79,6 +79,16 @@ void TestMachine::put_file(const std::string& name, const std::string& bytes) {
   std::ofstream(*path, std::ios::binary) << bytes;
 }
 
+std::vector<std::string> job_lines(const std::string& job) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  for (std::size_t end; (end = job.find("\r\n", at)) != std::string::npos; at = end + 2) {
+    lines.push_back(job.substr(at, end - at));
+  }
+  lines.push_back(job.substr(at));
+  return lines;
+}
+
 Record record(const Layout& layout, std::vector<Field> fields, std::uint8_t status) {
   Record r;
   r.status = status;

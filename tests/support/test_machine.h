@@ -94,6 +94,9 @@ class TestMachine {
   HandOverBlock block;  // machine type 1, drive B:, colours 7, 0, 0
 };
 
+// The lines of a print job, split at CR LF; the text after the last CR LF is the last line.
+std::vector<std::string> job_lines(const std::string& job);
+
 // A record of a layout from field texts and indexes, live.
 Record record(const Layout& layout, std::vector<Field> fields, std::uint8_t status = kLive);
 // A list file's bytes: the records in order, then an end record.
