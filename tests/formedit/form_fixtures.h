@@ -41,7 +41,8 @@ inline void put_labels(TestMachine& m, const std::vector<LabelRecord>& labels) {
   head.close();
 }
 
-inline std::vector<std::string> job_lines(const std::string& job) {
+// The lines of a print job that end with CR LF.
+inline std::vector<std::string> ended_lines(const std::string& job) {
   std::vector<std::string> lines;
   std::size_t at = 0;
   for (;;) {

@@ -61,7 +61,7 @@ TEST(FormPrint, FactSheetFromItsLabelRecords) {
   const std::string& job = m.printer.jobs[0];
   EXPECT_EQ(job.front(), ' ');  // no form feed before the header
   EXPECT_EQ(job.substr(job.size() - 3), "\f\r\n");
-  const auto lines = job_lines(job);
+  const auto lines = ended_lines(job);
   expect_frame(lines, fit("SMITH", 15), "00005", 1);
   EXPECT_EQ(lines[0], blanks(25) + "CUSTOMER ACCOUNT FACT SHEET");
   EXPECT_EQ(lines[10], "");  // print line 2
@@ -97,9 +97,9 @@ TEST(FormPrint, TaskNamesAndTwoListingsNumberTheirPages) {
   m.enter().type("ORDERED").enter().ctrl('L').ctrl('L');
   ASSERT_FALSE(m.run(zemb04::run));
   ASSERT_EQ(m.printer.jobs.size(), 2U);
-  const auto first = job_lines(m.printer.jobs[0]);
+  const auto first = ended_lines(m.printer.jobs[0]);
   expect_frame(first, "STUDIO INIT", "", 1);
-  expect_frame(job_lines(m.printer.jobs[1]), "STUDIO INIT", "", 2);
+  expect_frame(ended_lines(m.printer.jobs[1]), "STUDIO INIT", "", 2);
   EXPECT_EQ(first[0], blanks(20) + "TRACKING STATUS TIMELINE DEFINITIONS");
   EXPECT_EQ(first[11],
             fit("STATUS    TIMELINE  " + blanks(14) + "     STATUS     TIMELINE   ", 74));
@@ -125,7 +125,7 @@ TEST(FormPrint, TimelineOnMachineType2HoldsTasks1To20) {
     m.ctrl('L');
     ASSERT_FALSE(m.run(zemb04::run));
     ASSERT_EQ(m.printer.jobs.size(), 1U) << machine_type;
-    const auto lines = job_lines(m.printer.jobs[0]);
+    const auto lines = ended_lines(m.printer.jobs[0]);
     ASSERT_EQ(lines.size(), 33U);
     const std::string left1 = " 1     " + fit("TASK 1", 20) + blanks(4) + "01/01";
     const std::string left6 = " 6     " + fit("TASK 6", 20) + blanks(4) + blanks(5);
@@ -148,7 +148,7 @@ TEST(FormPrint, StudioIdentificationFromItsLabels) {
   put_labels(m, studio_labels());
   m.ctrl('L');
   ASSERT_FALSE(m.run(zemb04::run));
-  const auto lines = job_lines(m.printer.jobs.at(0));
+  const auto lines = ended_lines(m.printer.jobs.at(0));
   expect_frame(lines, "STUDIO INIT", "", 1);
   EXPECT_EQ(lines[0], blanks(25) + "STUDIO IDENTIFICATION");
   EXPECT_EQ(lines[12], "        STUDIO NAME:               " + fit("SUNSHINE", 35));
