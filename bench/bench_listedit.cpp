@@ -39,7 +39,8 @@ void LoadList(benchmark::State& state) {
   rig.keys.set({});
   const Touched touched = rig.trace([&] { rig.run(zemb03::run); });
   measure_prepared(
-      state, [&] { rig.restore(); }, [&] { rig.run(zemb03::run); }, [&] { floor_of(touched); });
+      state, [&] { rig.restore(); }, [&] { return rig.timed_run(zemb03::run); },
+      [&] { floor_of(touched); });
   count_files(state, touched);
 }
 BENCHMARK(LoadList)->DenseRange(0, 6)->Iterations(kRuns)->UseManualTime()->Unit(
@@ -54,7 +55,8 @@ void SaveList(benchmark::State& state) {
   const Touched touched = rig.trace([&] { rig.run(zemb03::run); });
   if (touched.written.empty()) state.SkipWithError("the run wrote nothing");
   measure_prepared(
-      state, [&] { rig.restore(); }, [&] { rig.run(zemb03::run); }, [&] { floor_of(touched); });
+      state, [&] { rig.restore(); }, [&] { return rig.timed_run(zemb03::run); },
+      [&] { floor_of(touched); });
   count_files(state, touched);
 }
 BENCHMARK(SaveList)->DenseRange(0, 6)->Iterations(kRuns)->UseManualTime()->Unit(
@@ -72,7 +74,7 @@ void SaveListWithFolderSync(benchmark::State& state) {
   if (touched.written.empty()) state.SkipWithError("the run wrote nothing");
   const std::vector<std::filesystem::path> folders = {touched.written.front().first.parent_path()};
   measure_prepared(
-      state, [&] { rig.restore(); }, [&] { rig.run(zemb03::run); },
+      state, [&] { rig.restore(); }, [&] { return rig.timed_run(zemb03::run); },
       [&] {
         floor_of(touched);
         sync_folders(folders);
@@ -104,20 +106,18 @@ void KeyInField(benchmark::State& state) {
     rig.keys.set(typing);
     rig.trace([&] { rig.run(zemb03::run); });
   }
-  using clock = std::chrono::steady_clock;
+  using clock = Clock;
   double with_keys = 0;
   double without = 0;
   for (auto _ : state) {
     rig.keys.set(typing);
     rig.restore();
     const auto t0 = clock::now();
-    rig.run(zemb03::run);
-    const auto t1 = clock::now();
+    const auto t1 = rig.timed_run(zemb03::run);
     rig.keys.set(edit);
     rig.restore();
     const auto t2 = clock::now();
-    rig.run(zemb03::run);
-    const auto t3 = clock::now();
+    const auto t3 = rig.timed_run(zemb03::run);
     const double typed = std::chrono::duration<double>(t1 - t0).count();
     const double plain = std::chrono::duration<double>(t3 - t2).count();
     with_keys += typed;

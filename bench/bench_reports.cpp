@@ -56,7 +56,8 @@ void Report(benchmark::State& state) {
   const Touched touched = rig.trace([&] { rig.run(program); });
   if (report.queued && touched.print_bytes == 0) state.SkipWithError("nothing printed");
   measure_prepared(
-      state, [&] { rig.restore(); }, [&] { rig.run(program); }, [&] { floor_of(touched); });
+      state, [&] { rig.restore(); }, [&] { return rig.timed_run(program); },
+      [&] { floor_of(touched); });
   count_files(state, touched);
   state.counters["print_bytes"] = static_cast<double>(touched.print_bytes);
 }

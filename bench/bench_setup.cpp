@@ -17,7 +17,8 @@ void SetUpScreen(benchmark::State& state) {
   rig.put_all(full_disc(rig.start));
   const Touched touched = rig.trace([&] { rig.run(zemb01::run); });
   measure_prepared(
-      state, [&] { rig.restore(); }, [&] { rig.run(zemb01::run); }, [&] { floor_of(touched); });
+      state, [&] { rig.restore(); }, [&] { return rig.timed_run(zemb01::run); },
+      [&] { floor_of(touched); });
   count_files(state, touched);
 }
 // Screens 6, 9, 17, 24, 25, 34 and 35 are not used.

@@ -36,7 +36,8 @@ void StartOfProgram(benchmark::State& state) {
   const ProgramFn program = all_programs()[static_cast<std::size_t>(start.name)];
   const Touched touched = rig.trace([&] { rig.run(program); });
   measure_prepared(
-      state, [&] { rig.restore(); }, [&] { rig.run(program); }, [&] { floor_of(touched); });
+      state, [&] { rig.restore(); }, [&] { return rig.timed_run(program); },
+      [&] { floor_of(touched); });
   count_files(state, touched);
 }
 BENCHMARK(StartOfProgram)
@@ -55,7 +56,8 @@ void TrampolineSetUpToEditor(benchmark::State& state) {
   const ProgramTable programs = all_programs();
   const Touched touched = rig.trace([&] { rig.run_programs(ProgramName::ZEMB01, programs); });
   measure_prepared(
-      state, [&] { rig.restore(); }, [&] { rig.run_programs(ProgramName::ZEMB01, programs); },
+      state, [&] { rig.restore(); },
+      [&] { return rig.timed_run_programs(ProgramName::ZEMB01, programs); },
       [&] { floor_of(touched); });
   count_files(state, touched);
 }

@@ -5,10 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <type_traits>
 
 namespace zembra::bench {
 
-// Time subject against floor, each iteration starting from prepare() (untimed).
+// Time subject against floor, each iteration starting from prepare() (untimed). A subject
+// may return the moment its work was done (a program's first wait for a key), so that what
+// the rig does to stop it afterwards is not counted.
 template <class Prepare, class Subject, class Floor>
 void measure_prepared(benchmark::State& state, Prepare&& prepare, Subject&& subject,
                       Floor&& floor) {
@@ -18,13 +21,19 @@ void measure_prepared(benchmark::State& state, Prepare&& prepare, Subject&& subj
   for (auto _ : state) {
     prepare();
     const auto t0 = clock::now();
-    subject();
-    const auto t1 = clock::now();
+    clock::time_point t1;
+    if constexpr (std::is_void_v<decltype(subject())>) {
+      subject();
+      t1 = clock::now();
+    } else {
+      t1 = subject();
+    }
+    const auto t_floor = clock::now();
     floor();
     const auto t2 = clock::now();
     const double s = std::chrono::duration<double>(t1 - t0).count();
     subject_seconds += s;
-    floor_seconds += std::chrono::duration<double>(t2 - t1).count();
+    floor_seconds += std::chrono::duration<double>(t2 - t_floor).count();
     state.SetIterationTime(s);
   }
   const double n = static_cast<double>(state.iterations());

@@ -30,7 +30,10 @@ std::string read_path(const std::filesystem::path& path) {
 }  // namespace
 
 std::string ReplayKeys::poll_key() {
-  if (next_ >= keys_.size()) throw test::ScriptEnded();
+  if (next_ >= keys_.size()) {
+    ran_out_at_ = Clock::now();
+    throw test::ScriptEnded();
+  }
   return keys_[next_++];
 }
 
@@ -105,6 +108,16 @@ std::optional<ProgramName> Rig::run_programs(ProgramName first, const ProgramTab
   } catch (const test::ScriptEnded&) {
     return std::nullopt;
   }
+}
+
+Clock::time_point Rig::timed_run(ProgramFn program) {
+  run(program);
+  return keys.ran_out_at().value_or(Clock::now());
+}
+
+Clock::time_point Rig::timed_run_programs(ProgramName first, const ProgramTable& programs) {
+  run_programs(first, programs);
+  return keys.ran_out_at().value_or(Clock::now());
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -21,19 +22,28 @@
 
 namespace zembra::bench {
 
+using Clock = std::chrono::steady_clock;
+
 class ReplayKeys : public KeySource {
  public:
   std::string poll_key() override;
   void set(std::vector<std::string> keys) {
     keys_ = std::move(keys);
-    next_ = 0;
+    rewind();
   }
-  void rewind() { next_ = 0; }
+  void rewind() {
+    next_ = 0;
+    ran_out_at_.reset();
+  }
   std::size_t left() const { return keys_.size() - next_; }
+  // When the program asked for a key the script does not have: it was waiting for the
+  // operator from then on.
+  std::optional<Clock::time_point> ran_out_at() const { return ran_out_at_; }
 
  private:
   std::vector<std::string> keys_;
   std::size_t next_ = 0;
+  std::optional<Clock::time_point> ran_out_at_;
 };
 
 // Keys: every character of text is one key.
@@ -63,6 +73,11 @@ class Rig {
   // the keys run out.
   std::optional<ProgramName> run(ProgramFn program);
   std::optional<ProgramName> run_programs(ProgramName first, const ProgramTable& programs);
+  // The same runs, for timing: the moment the run's work was done, its hand-over or its
+  // first wait for a key the script does not have (the rig's stopping of the program
+  // after that is not the program's work).
+  Clock::time_point timed_run(ProgramFn program);
+  Clock::time_point timed_run_programs(ProgramName first, const ProgramTable& programs);
 
   // Run once, untimed, and tell which files the run read and replaced.
   Touched trace(const std::function<void()>& subject);
