@@ -106,7 +106,7 @@ void KeyInField(benchmark::State& state) {
     rig.keys.set(typing);
     rig.trace([&] { rig.run(zemb03::run); });
   }
-  using clock = Clock;
+  using clock = WallClock;
   double with_keys = 0;
   double without = 0;
   for (auto _ : state) {

@@ -1,6 +1,7 @@
 #pragma once
 // Every figure beside its floor, measured in the same run: the subject and the floor run
-// one after the other in each iteration, so a noisy machine slows both alike.
+// one after the other in each iteration, so a noisy machine slows both alike; which of the
+// two goes first alternates, so neither always meets the caches the preparing left cold.
 
 #include <benchmark/benchmark.h>
 
@@ -18,22 +19,33 @@ void measure_prepared(benchmark::State& state, Prepare&& prepare, Subject&& subj
   using clock = std::chrono::steady_clock;
   double subject_seconds = 0;
   double floor_seconds = 0;
-  for (auto _ : state) {
-    prepare();
+  auto time_subject = [&] {
     const auto t0 = clock::now();
-    clock::time_point t1;
     if constexpr (std::is_void_v<decltype(subject())>) {
       subject();
-      t1 = clock::now();
+      return std::chrono::duration<double>(clock::now() - t0).count();
     } else {
-      t1 = subject();
+      return std::chrono::duration<double>(subject() - t0).count();
     }
-    const auto t_floor = clock::now();
+  };
+  auto time_floor = [&] {
+    const auto t0 = clock::now();
     floor();
-    const auto t2 = clock::now();
-    const double s = std::chrono::duration<double>(t1 - t0).count();
+    return std::chrono::duration<double>(clock::now() - t0).count();
+  };
+  bool subject_first = true;
+  for (auto _ : state) {
+    prepare();
+    double s = 0;
+    if (subject_first) {
+      s = time_subject();
+      floor_seconds += time_floor();
+    } else {
+      floor_seconds += time_floor();
+      s = time_subject();
+    }
+    subject_first = !subject_first;
     subject_seconds += s;
-    floor_seconds += std::chrono::duration<double>(t2 - t_floor).count();
     state.SetIterationTime(s);
   }
   const double n = static_cast<double>(state.iterations());

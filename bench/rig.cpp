@@ -31,7 +31,7 @@ std::string read_path(const std::filesystem::path& path) {
 
 std::string ReplayKeys::poll_key() {
   if (next_ >= keys_.size()) {
-    ran_out_at_ = Clock::now();
+    ran_out_at_ = WallClock::now();
     throw test::ScriptEnded();
   }
   return keys_[next_++];
@@ -110,14 +110,14 @@ std::optional<ProgramName> Rig::run_programs(ProgramName first, const ProgramTab
   }
 }
 
-Clock::time_point Rig::timed_run(ProgramFn program) {
+WallClock::time_point Rig::timed_run(ProgramFn program) {
   run(program);
-  return keys.ran_out_at().value_or(Clock::now());
+  return keys.ran_out_at().value_or(WallClock::now());
 }
 
-Clock::time_point Rig::timed_run_programs(ProgramName first, const ProgramTable& programs) {
+WallClock::time_point Rig::timed_run_programs(ProgramName first, const ProgramTable& programs) {
   run_programs(first, programs);
-  return keys.ran_out_at().value_or(Clock::now());
+  return keys.ran_out_at().value_or(WallClock::now());
 }
 
 namespace {

@@ -22,7 +22,7 @@
 
 namespace zembra::bench {
 
-using Clock = std::chrono::steady_clock;
+using WallClock = std::chrono::steady_clock;
 
 class ReplayKeys : public KeySource {
  public:
@@ -38,12 +38,12 @@ class ReplayKeys : public KeySource {
   std::size_t left() const { return keys_.size() - next_; }
   // When the program asked for a key the script does not have: it was waiting for the
   // operator from then on.
-  std::optional<Clock::time_point> ran_out_at() const { return ran_out_at_; }
+  std::optional<WallClock::time_point> ran_out_at() const { return ran_out_at_; }
 
  private:
   std::vector<std::string> keys_;
   std::size_t next_ = 0;
-  std::optional<Clock::time_point> ran_out_at_;
+  std::optional<WallClock::time_point> ran_out_at_;
 };
 
 // Keys: every character of text is one key.
@@ -76,8 +76,8 @@ class Rig {
   // The same runs, for timing: the moment the run's work was done, its hand-over or its
   // first wait for a key the script does not have (the rig's stopping of the program
   // after that is not the program's work).
-  Clock::time_point timed_run(ProgramFn program);
-  Clock::time_point timed_run_programs(ProgramName first, const ProgramTable& programs);
+  WallClock::time_point timed_run(ProgramFn program);
+  WallClock::time_point timed_run_programs(ProgramName first, const ProgramTable& programs);
 
   // Run once, untimed, and tell which files the run read and replaced.
   Touched trace(const std::function<void()>& subject);
