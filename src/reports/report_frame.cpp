@@ -55,21 +55,30 @@ struct Page {
   std::size_t first;
 };
 
-std::vector<Page> pages_of(const std::vector<Section>& sections) {
-  std::vector<Page> pages;
-  for (std::size_t s = 0; s < sections.size(); ++s) {
-    std::size_t first = 0;
-    do {
-      pages.push_back({s, first});
-      first += kRowsShown;
-    } while (first < sections[s].lines.size());
+constexpr auto kPageLines = static_cast<std::size_t>(kRowsShown);
+
+// The page after `page`, or `page` itself at the report's end.
+Page next_page(Report& report, const Page& page) {
+  report.make_page(page.section, page.first);
+  const std::vector<Section>& sections = report.sections();
+  if (page.first + kPageLines < sections[page.section].lines.size()) {
+    return {page.section, page.first + kPageLines};
   }
-  return pages;
+  if (page.section + 1 < sections.size()) return {page.section + 1, 0};
+  return page;
 }
 
-void show_page(Rows& rows, const ReportScreen& screen, const std::vector<Section>& sections,
-               const Page& page) {
-  const Section& section = sections[page.section];
+// The page before `page` (a section before the last one is complete), or `page` itself.
+Page previous_page(const Report& report, const Page& page) {
+  if (page.first > 0) return {page.section, page.first - kPageLines};
+  if (page.section == 0) return page;
+  const std::size_t lines = report.sections()[page.section - 1].lines.size();
+  return {page.section - 1, lines == 0 ? 0 : (lines - 1) / kPageLines * kPageLines};
+}
+
+void show_page(Rows& rows, const ReportScreen& screen, Report& report, const Page& page) {
+  report.make_page(page.section, page.first);
+  const Section& section = report.sections()[page.section];
   rows.show(3, section.line3.empty() ? header_line(screen, 3) : section.line3);
   for (int i = 0; i < kRowsShown; ++i) {
     const std::size_t n = page.first + static_cast<std::size_t>(i);
@@ -94,6 +103,29 @@ void print_page_header(PrintJob& job, const ReportScreen& screen, const PageHead
 }
 
 }  // namespace
+
+void Report::make_page(std::size_t section, std::size_t first) {
+  while (more_ && sections_.size() <= section + 1 &&
+         (sections_.size() <= section || sections_[section].lines.size() <= first + kPageLines)) {
+    if (!more_(sections_)) more_ = nullptr;
+  }
+}
+
+void Report::make_all() {
+  while (more_) {
+    if (!more_(sections_)) more_ = nullptr;
+  }
+}
+
+Report one_line_at_a_time(std::size_t count, std::function<std::string(std::size_t)> line) {
+  if (count == 0) return Report(std::vector<Section>{});
+  return Report([count, line = std::move(line),
+                 next = std::size_t{0}](std::vector<Section>& sections) mutable {
+    if (sections.empty()) sections.emplace_back();
+    sections.back().lines.push_back(line(next++));
+    return next < count;
+  });
+}
 
 void print_report(PrintJob& job, const ReportScreen& screen, const PageHeaderData& header,
                   int& page_number, const std::vector<Section>& sections) {
@@ -134,8 +166,9 @@ ProgramName run_report(HandOverBlock& block, Machine& machine, std::initializer_
     rows.message("ACCESSING ACCOUNT FILES ");
   }
 
-  const std::vector<Section> sections = build(block, machine.disc);
-  if (sections.empty()) {
+  Report report = build(block, machine.disc);
+  report.make_page(0, 0);
+  if (report.sections().empty()) {
     if (queued) {
       block.queue_item = static_cast<std::int16_t>(-block.queue_item);
     } else {
@@ -147,30 +180,31 @@ ProgramName run_report(HandOverBlock& block, Machine& machine, std::initializer_
   }
 
   if (queued) {
+    report.make_all();
     PrintJob job(machine.printer);
-    print_report(job, *screen, header, page_number, sections);
+    print_report(job, *screen, header, page_number, report.sections());
     // The menu stays on the screen in a batch; a job that did not go out is told there.
     const std::string problem = job.finish();
     if (!problem.empty()) tell_operator(machine.console, kQueueNoticeRow, problem);
     return ProgramName::ZEMB02;
   }
 
-  const std::vector<Page> pages = pages_of(sections);
-  std::size_t shown = 0;
-  show_page(rows, *screen, sections, pages[shown]);
+  Page shown{0, 0};
+  show_page(rows, *screen, report, shown);
   for (;;) {
     const std::string k = machine.console.wait_key();
     if (key::is(k, key::kEscape)) return ProgramName::ZEMB02;
     if (key::is(k, key::ctrl('N'))) {
-      if (shown + 1 < pages.size()) ++shown;
-      show_page(rows, *screen, sections, pages[shown]);
+      shown = next_page(report, shown);
+      show_page(rows, *screen, report, shown);
     } else if (key::is(k, key::ctrl('P'))) {
-      if (shown > 0) --shown;
-      show_page(rows, *screen, sections, pages[shown]);
+      shown = previous_page(report, shown);
+      show_page(rows, *screen, report, shown);
     } else if (key::is(k, key::ctrl('L'))) {
       rows.message("LISTING OUTPUT TO PRINTER ");
+      report.make_all();
       PrintJob job(machine.printer);
-      print_report(job, *screen, header, page_number, sections);
+      print_report(job, *screen, header, page_number, report.sections());
       const std::string problem = job.finish();
       if (!problem.empty()) {
         rows.message("");

@@ -29,13 +29,40 @@ inline std::vector<Section> one_section(Section&& section) {
   return sections;
 }
 
-// Builds the report of block.screen_number; no section means no data for it.
-using ReportBuilder = std::function<std::vector<Section>(const HandOverBlock&, Disc&)>;
-
 // Rows of the screen (machine type 1; machine type 2 shows the picture one row lower).
 inline constexpr int kFirstRow = 9;
 inline constexpr int kRowsShown = 10;
 inline constexpr int kAccountRow = 24;
+
+// A report, made at once or a piece at a time: a long report shows its first page
+// without waiting for the rest, which is made as the pages reach it (and all of it for
+// the printer).
+class Report {
+ public:
+  // Adds the next piece: lines to the last section, or a new section. False once the
+  // report is complete (a call may add nothing and still say more is to come).
+  using Maker = std::function<bool(std::vector<Section>&)>;
+
+  Report(std::vector<Section> sections) : sections_(std::move(sections)) {}  // made at once
+  explicit Report(Maker more) : more_(std::move(more)) {}
+
+  // Makes on until the page from line `first` of section `section` is whole and what
+  // follows it is known: a line after the page, the next section, or the report's end.
+  void make_page(std::size_t section, std::size_t first);
+  void make_all();
+  const std::vector<Section>& sections() const { return sections_; }
+
+ private:
+  std::vector<Section> sections_;
+  Maker more_;  // empty once the report is complete
+};
+
+// A report of one section of `count` lines, line(i) making line i (from 0) when the pages
+// reach it; no line, no section.
+Report one_line_at_a_time(std::size_t count, std::function<std::string(std::size_t)> line);
+
+// Builds the report of block.screen_number; no section means no data for it.
+using ReportBuilder = std::function<Report(const HandOverBlock&, Disc&)>;
 
 // Serves one report screen from its start to the hand-over, the start guard included. A
 // screen number not among `screens` goes straight back to the menu program.

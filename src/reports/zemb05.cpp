@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -291,49 +292,67 @@ std::vector<std::string> invoice_lines(const reports::Rates& rates, const RateTe
   return lines;
 }
 
-std::vector<Section> sales_invoices(const HandOverBlock& block, Disc& disc) {
-  const AccountData data = reports::read_account(disc, block,
-                                                 {.sizes = true,
-                                                  .products = true,
-                                                  .folios = true,
-                                                  .purchasers = true,
-                                                  .photos = true,
-                                                  .folio_purchases = true,
-                                                  .product_purchases = true,
-                                                  .payments = true});
-  const reports::Rates rates = reports::read_rates(disc, block);
-  const RateTexts texts = rate_texts(rates);
-  const reports::Mask mask(reports::mask_line(*reports::report_screen(block.screen_number)));
-  // The account's folios and print prices are found once; each invoice takes its
-  // purchaser's.
-  const bool each_purchaser = block.screen_number == 41;
-  const InvoiceData run = invoice_data(data, each_purchaser);
-  const std::vector<std::string> comments =
-      each_purchaser
-          ? comment_lines(disc, block, master::kIndividualComments, master::kIndividualComments + 2)
-          : comment_lines(disc, block, master::kTotalComments, master::kTotalComments + 2);
-  // An invoice for each purchaser the lists name, in purchaser order; or one for all.
-  std::vector<std::pair<std::optional<int>, const Bought*>> who;
-  if (each_purchaser) {
-    for (const auto& [purchaser, bought] : run.each) who.emplace_back(purchaser, &bought);
-  } else {
-    who.emplace_back(std::nullopt, &run.all);
+// Everything the invoices of a run are made from, read once; the invoices are made from it
+// one at a time, as the pages reach them. It stays where it is made: the invoice data
+// points into the account's lists.
+struct InvoiceRun {
+  InvoiceRun(const HandOverBlock& block, Disc& disc)
+      : data(reports::read_account(disc, block,
+                                   {.sizes = true,
+                                    .products = true,
+                                    .folios = true,
+                                    .purchasers = true,
+                                    .photos = true,
+                                    .folio_purchases = true,
+                                    .product_purchases = true,
+                                    .payments = true})),
+        rates(reports::read_rates(disc, block)),
+        texts(rate_texts(rates)),
+        mask(reports::mask_line(*reports::report_screen(block.screen_number))),
+        each_purchaser(block.screen_number == 41),
+        run(invoice_data(data, each_purchaser)),
+        comments(each_purchaser ? comment_lines(disc, block, master::kIndividualComments,
+                                                master::kIndividualComments + 2)
+                                : comment_lines(disc, block, master::kTotalComments,
+                                                master::kTotalComments + 2)) {}
+
+  // The next invoice with something on it, as a section of its own; false after the last.
+  bool next_invoice(std::vector<Section>& sections) {
+    // An invoice for each purchaser the lists name, in purchaser order; or one for all.
+    const std::size_t invoices = each_purchaser ? run.each.size() : 1;
+    while (next < invoices) {
+      const std::size_t n = next++;
+      const Bought& bought = each_purchaser ? run.each[n].second : run.all;
+      const std::vector<InvoiceItem> items = invoice_items(run, bought);
+      const std::vector<Payment> payments = payments_of(bought);
+      if (items.empty() && payments.empty()) continue;
+      Section section;
+      section.line3 =
+          "PURCHASER: " + (each_purchaser ? reports::name_at(data.purchasers, run.each[n].first)
+                                          : std::string("ALL PURCHASERS"));
+      section.lines = invoice_lines(rates, texts, items, payments, mask);
+      section.lines.reserve(section.lines.size() + comments.size());
+      section.lines.insert(section.lines.end(), comments.begin(), comments.end());
+      sections.push_back(std::move(section));
+      return true;
+    }
+    return false;
   }
-  std::vector<Section> sections;
-  sections.reserve(who.size());
-  for (const auto& [purchaser, bought] : who) {
-    const std::vector<InvoiceItem> items = invoice_items(run, *bought);
-    const std::vector<Payment> payments = payments_of(*bought);
-    if (items.empty() && payments.empty()) continue;
-    Section section;
-    section.line3 = "PURCHASER: " + (purchaser ? reports::name_at(data.purchasers, *purchaser)
-                                               : std::string("ALL PURCHASERS"));
-    section.lines = invoice_lines(rates, texts, items, payments, mask);
-    section.lines.reserve(section.lines.size() + comments.size());
-    section.lines.insert(section.lines.end(), comments.begin(), comments.end());
-    sections.push_back(std::move(section));
-  }
-  return sections;
+
+  const AccountData data;
+  const reports::Rates rates;
+  const RateTexts texts;
+  const reports::Mask mask;
+  const bool each_purchaser;
+  const InvoiceData run;  // the account's folios and print prices, found once
+  const std::vector<std::string> comments;
+  std::size_t next = 0;
+};
+
+reports::Report sales_invoices(const HandOverBlock& block, Disc& disc) {
+  auto invoices = std::make_shared<InvoiceRun>(block, disc);
+  return reports::Report(
+      [invoices](std::vector<Section>& sections) { return invoices->next_invoice(sections); });
 }
 
 // ---- print counts from the work file ---------------------------------------------------
@@ -483,7 +502,7 @@ std::vector<Section> profit_summary(const HandOverBlock& block, Disc& disc) {
   return reports::one_section(std::move(section));
 }
 
-std::vector<Section> build(const HandOverBlock& block, Disc& disc) {
+reports::Report build(const HandOverBlock& block, Disc& disc) {
   switch (block.screen_number) {
     case 37:
     case 38:

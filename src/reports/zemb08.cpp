@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "reports/account_data.h"
@@ -69,50 +70,59 @@ void place_proofs(std::string& line, const reports::Mask& mask, int first_cell,
   }
 }
 
-std::vector<Section> album_pages(const AccountData& data, const reports::Mask& mask) {
-  Section section;
-  for (const reports::Album& album : data.albums) {
-    int page_number = 0;
-    for (const Record& page : album.pages) {
-      ++page_number;
-      const Proofs proofs = analyse(data, page, apr::proof1);
-      std::string line = line_of(mask, {{0, reports::name_at(data.purchasers, album.purchaser)},
-                                        {1, album.page_size},
-                                        {2, reports::number_in_mask(page_number, 2)},
-                                        {3, reports::number_in_mask(proofs.count, 1)},
-                                        {4, reports::size_name(data, page.fields[apr::size].index)},
-                                        {5, page.fields[apr::style].text}});
-      place_proofs(line, mask, 6, proofs);
-      place(line, mask.column(10).start, proofs.status);
-      section.lines.push_back(without_end_blanks(std::move(line)));
-    }
-  }
-  if (section.lines.empty()) return {};
-  return reports::one_section(std::move(section));
+std::string album_page_line(const AccountData& data, const reports::Mask& mask,
+                            const reports::Album& album, std::size_t page_index) {
+  const Record& page = album.pages[page_index];
+  const Proofs proofs = analyse(data, page, apr::proof1);
+  std::string line =
+      line_of(mask, {{0, reports::name_at(data.purchasers, album.purchaser)},
+                     {1, album.page_size},
+                     {2, reports::number_in_mask(static_cast<long>(page_index) + 1, 2)},
+                     {3, reports::number_in_mask(proofs.count, 1)},
+                     {4, reports::size_name(data, page.fields[apr::size].index)},
+                     {5, page.fields[apr::style].text}});
+  place_proofs(line, mask, 6, proofs);
+  place(line, mask.column(10).start, proofs.status);
+  return without_end_blanks(std::move(line));
 }
 
-std::vector<Section> folio_sides(const AccountData& data, const reports::Mask& mask) {
-  Section section;
-  int entry = 0;
-  for (const Record& side : data.folio_purchases) {
-    ++entry;
-    const Record* folio = reports::entry_at(data.folios, side.fields[gde::folio].index);
-    const Proofs proofs = analyse(data, side, gde::proof1);
-    std::string line =
-        line_of(mask, {{0, reports::number_in_mask(entry, 2)},
-                       {1, reports::name_at(data.purchasers, side.fields[gde::purchaser].index)},
-                       {2, folio == nullptr ? std::string() : folio->fields[gint::folio_name].text},
-                       {3, side.fields[gde::folio_id].text},
-                       {4, side.fields[gde::side].text},
-                       {5, reports::number_in_mask(proofs.count, 1)},
-                       {6, reports::size_name(data, side.fields[gde::size].index)},
-                       {7, side.fields[gde::style].text}});
-    place_proofs(line, mask, 8, proofs);
-    place(line, kFolioStatusColumn, proofs.status);
-    section.lines.push_back(without_end_blanks(std::move(line)));
+// A line per album page, album after album.
+reports::Report album_pages(AccountData account, const reports::Mask& mask) {
+  const auto data = std::make_shared<const AccountData>(std::move(account));
+  std::vector<std::pair<const reports::Album*, std::size_t>> pages;
+  for (const reports::Album& album : data->albums) {
+    for (std::size_t p = 0; p < album.pages.size(); ++p) pages.emplace_back(&album, p);
   }
-  if (section.lines.empty()) return {};
-  return reports::one_section(std::move(section));
+  const std::size_t count = pages.size();
+  return reports::one_line_at_a_time(count, [data, mask, pages = std::move(pages)](std::size_t i) {
+    return album_page_line(*data, mask, *pages[i].first, pages[i].second);
+  });
+}
+
+std::string folio_side_line(const AccountData& data, const reports::Mask& mask, std::size_t index) {
+  const Record& side = data.folio_purchases[index];
+  const Record* folio = reports::entry_at(data.folios, side.fields[gde::folio].index);
+  const Proofs proofs = analyse(data, side, gde::proof1);
+  std::string line =
+      line_of(mask, {{0, reports::number_in_mask(static_cast<long>(index) + 1, 2)},
+                     {1, reports::name_at(data.purchasers, side.fields[gde::purchaser].index)},
+                     {2, folio == nullptr ? std::string() : folio->fields[gint::folio_name].text},
+                     {3, side.fields[gde::folio_id].text},
+                     {4, side.fields[gde::side].text},
+                     {5, reports::number_in_mask(proofs.count, 1)},
+                     {6, reports::size_name(data, side.fields[gde::size].index)},
+                     {7, side.fields[gde::style].text}});
+  place_proofs(line, mask, 8, proofs);
+  place(line, kFolioStatusColumn, proofs.status);
+  return without_end_blanks(std::move(line));
+}
+
+// A line per gift folio side, in list order.
+reports::Report folio_sides(AccountData account, const reports::Mask& mask) {
+  const auto data = std::make_shared<const AccountData>(std::move(account));
+  const std::size_t count = data->folio_purchases.size();
+  return reports::one_line_at_a_time(
+      count, [data, mask](std::size_t i) { return folio_side_line(*data, mask, i); });
 }
 
 std::vector<Section> duplicates(const AccountData& data, const reports::Mask& mask) {
@@ -153,7 +163,7 @@ std::vector<Section> duplicates(const AccountData& data, const reports::Mask& ma
   return reports::one_section(std::move(section));
 }
 
-std::vector<Section> build(const HandOverBlock& block, Disc& disc) {
+reports::Report build(const HandOverBlock& block, Disc& disc) {
   const reports::Mask mask(reports::mask_line(*reports::report_screen(block.screen_number)));
   switch (block.screen_number) {
     case 28:

@@ -1,8 +1,10 @@
-// The report frame: a print job that does not go out is told to the operator.
+// The report frame: a print job that does not go out is told to the operator; a report
+// made a piece at a time is made only as far as the pages shown need.
 
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "reports/report_frame.h"
 
 namespace zembra::test {
 namespace {
@@ -36,6 +38,51 @@ TEST(ReportFrame, PrintProblemIsToldInAQueueRunAndOnTheScreen) {
       EXPECT_EQ(m.trimmed(19), "ENTER COMMAND?");
     }
   }
+}
+
+// Five sections of 25 lines, made a line a call.
+reports::Report counted_report(int& calls) {
+  return reports::Report([&calls](std::vector<reports::Section>& sections) {
+    ++calls;
+    if (sections.empty() || sections.back().lines.size() == 25) sections.emplace_back();
+    sections.back().lines.push_back("LINE " + std::to_string(sections.back().lines.size()));
+    return !(sections.size() == 5 && sections.back().lines.size() == 25);
+  });
+}
+
+TEST(ReportFrame, PiecewiseReportIsMadeOnlyAsFarAsThePageNeeds) {
+  int calls = 0;
+  reports::Report report = counted_report(calls);
+  report.make_page(0, 0);
+  // The first page and one line more: enough to know a next page is there.
+  EXPECT_EQ(calls, 11);
+  ASSERT_EQ(report.sections().size(), 1u);
+  report.make_page(0, 20);
+  // The last page of the first section: made until the next section begins.
+  ASSERT_EQ(report.sections().size(), 2u);
+  EXPECT_EQ(report.sections()[0].lines.size(), 25u);
+  EXPECT_EQ(report.sections()[1].lines.size(), 1u);
+  report.make_all();
+  EXPECT_EQ(calls, 125);
+  ASSERT_EQ(report.sections().size(), 5u);
+  EXPECT_EQ(report.sections()[4].lines.back(), "LINE 24");
+  report.make_page(4, 20);  // a complete report makes no more
+  EXPECT_EQ(calls, 125);
+}
+
+TEST(ReportFrame, LinesMadeOneAtATimeInOrder) {
+  std::vector<std::size_t> made;
+  reports::Report report = reports::one_line_at_a_time(3, [&made](std::size_t i) {
+    made.push_back(i);
+    return "L" + std::to_string(i);
+  });
+  report.make_all();
+  EXPECT_EQ(made, (std::vector<std::size_t>{0, 1, 2}));
+  ASSERT_EQ(report.sections().size(), 1u);
+  EXPECT_EQ(report.sections()[0].lines, (std::vector<std::string>{"L0", "L1", "L2"}));
+  reports::Report none = reports::one_line_at_a_time(0, [](std::size_t) { return "X"; });
+  none.make_all();
+  EXPECT_TRUE(none.sections().empty());
 }
 
 }  // namespace
