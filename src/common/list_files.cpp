@@ -22,6 +22,19 @@ std::vector<Record> read_list(const RecordFile& file, const Layout& layout, int 
   return entries;
 }
 
+RecordList::RecordList(const RecordFile& file, const Layout& layout, int first_record,
+                       int max_entries)
+    : layout_(&layout) {
+  const auto length = static_cast<std::size_t>(layout.record_length);
+  bytes_.reserve(static_cast<std::size_t>(std::min(max_entries, file.record_count())) * length);
+  count_ = static_cast<std::size_t>(
+      for_each_live(file, layout, first_record, max_entries, [&](const RecordView& record) {
+        const std::string_view bytes = record.bytes();
+        bytes_.append(bytes);
+        bytes_.append(length - std::min(length, bytes.size()), ' ');
+      }));
+}
+
 std::vector<Record> read_list(Disc& disc, const std::string& name, const Layout& layout,
                               int first_record, int max_entries) {
   const RecordFile file(disc, name, layout.record_length);

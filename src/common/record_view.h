@@ -3,7 +3,10 @@
 // record of a list and need no Record of their own: no field is copied or decoded until
 // it is asked for.
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <string>
 #include <string_view>
 
 #include "common/record_file.h"
@@ -62,5 +65,46 @@ int for_each_live(const RecordFile& file, const Layout& layout, int first_record
   }
   return count;
 }
+
+// A list's live run read into one block, its records viewed in place: what read_list gives,
+// without a Record and a text for every field. Every record is whole (a short record is
+// filled with blanks, as decode reads it), so its views give what decode would.
+class RecordList {
+ public:
+  RecordList() = default;
+  RecordList(const RecordFile& file, const Layout& layout, int first_record, int max_entries);
+
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  RecordView operator[](std::size_t i) const {
+    const auto length = static_cast<std::size_t>(layout_->record_length);
+    return {*layout_, std::string_view(bytes_).substr(i * length, length)};
+  }
+
+  class iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = RecordView;
+    using difference_type = std::ptrdiff_t;
+    iterator(const RecordList& list, std::size_t at) : list_(&list), at_(at) {}
+    RecordView operator*() const { return (*list_)[at_]; }
+    iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    bool operator==(const iterator& other) const { return at_ == other.at_; }
+
+   private:
+    const RecordList* list_;
+    std::size_t at_;
+  };
+  iterator begin() const { return {*this, 0}; }
+  iterator end() const { return {*this, count_}; }
+
+ private:
+  const Layout* layout_ = nullptr;
+  std::string bytes_;  // the records one after another; views are made from it when asked
+  std::size_t count_ = 0;
+};
 
 }  // namespace zembra

@@ -14,9 +14,9 @@ constexpr int kAlbumIndexRecords = 5;
 constexpr int kPagesPerAlbum = 96;
 constexpr int kPhotoRecords = 250;
 
-std::vector<Record> list_of(Disc& disc, const HandOverBlock& block, const Layout& layout,
-                            int max_entries) {
-  return read_list(disc, list_file_name(block, layout), layout, 1, max_entries);
+RecordList list_of(Disc& disc, const HandOverBlock& block, const Layout& layout, int max_entries) {
+  const RecordFile file(disc, list_file_name(block, layout), layout.record_length);
+  return RecordList(file, layout, 1, max_entries);
 }
 
 // Where a field starts in a record's bytes (after the status byte).
@@ -73,15 +73,15 @@ AccountData read_account(Disc& disc, const HandOverBlock& block, const Lists& li
     album.page_size = trim_right(entry.fields[ade::album_size].text);
     album.block = static_cast<int>(stored_number(entry.fields[ade::album_number].text));
     if (album.block < 1 || album.block > 6) continue;
-    album.pages = read_list(pages, kApr, album_first_record(album.block), kPagesPerAlbum);
+    album.pages = RecordList(pages, kApr, album_first_record(album.block), kPagesPerAlbum);
     data.albums.push_back(std::move(album));
   }
   return data;
 }
 
-const Record* entry_at(const std::vector<Record>& table, int index) {
-  if (index < 1 || index > static_cast<int>(table.size())) return nullptr;
-  return &table[static_cast<std::size_t>(index - 1)];
+std::optional<RecordView> entry_at(const RecordList& table, int index) {
+  if (index < 1 || index > static_cast<int>(table.size())) return std::nullopt;
+  return table[static_cast<std::size_t>(index - 1)];
 }
 
 std::string name_at(const std::vector<std::string>& names, int index) {
@@ -90,8 +90,8 @@ std::string name_at(const std::vector<std::string>& names, int index) {
 }
 
 std::string size_name(const AccountData& data, int index) {
-  const Record* size = entry_at(data.sizes, index);
-  return size == nullptr ? std::string() : trim_right(size->fields[fint::size_name].text);
+  const std::optional<RecordView> size = entry_at(data.sizes, index);
+  return size ? trim_right(size->text(fint::size_name)) : std::string();
 }
 
 long stored_number(std::string_view text) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/common.h"
+#include "common/record_view.h"
 
 namespace zembra::reports {
 
@@ -14,23 +15,23 @@ struct Album {
   int purchaser = 0;
   std::string page_size;
   int block = 0;  // the album's block in the album pages
-  std::vector<Record> pages;
+  RecordList pages;
 };
 
 struct AccountData {
   // Studio tables.
-  std::vector<Record> sizes;
-  std::vector<Record> products;
-  std::vector<Record> folios;
+  RecordList sizes;
+  RecordList products;
+  RecordList folios;
   // The account's lists.
   std::vector<std::string> purchasers;
-  std::vector<Record> proofs;
+  RecordList proofs;
   // The format letter of each proof of the directory, as stored (blank for none).
   std::vector<char> proof_formats;
-  std::vector<Record> photos;
-  std::vector<Record> folio_purchases;
-  std::vector<Record> product_purchases;
-  std::vector<Record> payments;
+  RecordList photos;
+  RecordList folio_purchases;
+  RecordList product_purchases;
+  RecordList payments;
   std::vector<Album> albums;
 };
 
@@ -52,7 +53,7 @@ struct Lists {
 AccountData read_account(Disc& disc, const HandOverBlock& block, const Lists& lists);
 
 // The entry `index` (from 1) of a table, or nothing.
-const Record* entry_at(const std::vector<Record>& table, int index);
+std::optional<RecordView> entry_at(const RecordList& table, int index);
 // A name of a lookup table, blanks cut off the end; empty when there is none.
 std::string name_at(const std::vector<std::string>& names, int index);
 std::string size_name(const AccountData& data, int index);

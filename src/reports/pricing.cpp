@@ -10,8 +10,8 @@ bool is_yes(std::string_view letter) {
   return !letter.empty() && (letter[0] == 'Y' || letter[0] == 'y');
 }
 
-Cents field_cents(const Record& r, int field) {
-  return money_cents(r.fields[field].text);
+Cents field_cents(RecordView r, int field) {
+  return money_cents(r.text(field));
 }
 
 }  // namespace
@@ -46,34 +46,33 @@ PrintKind print_kind(std::string_view letter) {
 }
 
 Cents print_retail(const AccountData& data, int size, PrintKind kind, bool first_print) {
-  const Record* prices = entry_at(data.sizes, size);
-  if (prices == nullptr || kind == PrintKind::Package) return 0;
+  const std::optional<RecordView> prices = entry_at(data.sizes, size);
+  if (!prices || kind == PrintKind::Package) return 0;
   if (kind == PrintKind::First && first_print) return field_cents(*prices, fint::first_retail);
   return field_cents(*prices, fint::dupl_retail);
 }
 
 Cents print_lab_cost(const AccountData& data, int size, int lab, bool first_print) {
-  const Record* prices = entry_at(data.sizes, size);
-  if (prices == nullptr) return 0;
+  const std::optional<RecordView> prices = entry_at(data.sizes, size);
+  if (!prices) return 0;
   if (first_print) return field_cents(*prices, lab == 2 ? fint::first_lab2 : fint::first_lab1);
   return field_cents(*prices, lab == 2 ? fint::dupl_lab2 : fint::dupl_lab1);
 }
 
-ProductPrice price_product(const AccountData& data, const Record& purchase) {
+ProductPrice price_product(const AccountData& data, RecordView purchase) {
   ProductPrice price;
-  price.quantity = stored_number(purchase.fields[pde::quantity].text);
-  price.on_invoice = is_yes(purchase.fields[pde::on_invoice].text);
-  price.included = is_yes(purchase.fields[pde::included].text);
-  price.taxable = is_yes(purchase.fields[pde::taxable].text);
-  const Record* product = entry_at(data.products, purchase.fields[pde::product].index);
-  if (product == nullptr) {
+  price.quantity = stored_number(purchase.text(pde::quantity));
+  price.on_invoice = is_yes(purchase.text(pde::on_invoice));
+  price.included = is_yes(purchase.text(pde::included));
+  price.taxable = is_yes(purchase.text(pde::taxable));
+  const std::optional<RecordView> product = entry_at(data.products, purchase.index(pde::product));
+  if (!product) {
     price.description = "UNDEFINED PRODUCT";
     return price;
   }
-  price.description = trim_right(product->fields[pint::description].text);
-  if (price.description.empty())
-    price.description = trim_right(product->fields[pint::product_code].text);
-  const bool first = print_kind(purchase.fields[pde::kind].text) == PrintKind::First;
+  price.description = trim_right(product->text(pint::description));
+  if (price.description.empty()) price.description = trim_right(product->text(pint::product_code));
+  const bool first = print_kind(purchase.text(pde::kind)) == PrintKind::First;
   price.unit_cost = field_cents(*product, first ? pint::cost_first : pint::cost_dupl);
   if (price.on_invoice && !price.included) {
     price.unit_retail = field_cents(*product, first ? pint::retail_first : pint::retail_dupl);
@@ -83,19 +82,19 @@ ProductPrice price_product(const AccountData& data, const Record& purchase) {
 
 std::vector<Folio> folios_of(const AccountData& data) {
   std::vector<Folio> folios;
-  for (const Record& side : data.folio_purchases) {
-    const int type = side.fields[gde::folio].index;
-    std::string id = trim_right(side.fields[gde::folio_id].text);
+  for (RecordView side : data.folio_purchases) {
+    const int type = side.index(gde::folio);
+    std::string id = trim_right(side.text(gde::folio_id));
     id.erase(0, id.find_first_not_of(' '));
     bool known = false;
     for (const Folio& f : folios) known = known || (f.type == type && f.id == id);
     if (known) continue;
     Folio folio;
-    folio.purchaser = side.fields[gde::purchaser].index;
+    folio.purchaser = side.index(gde::purchaser);
     folio.type = type;
     folio.id = id;
-    if (const Record* def = entry_at(data.folios, type)) {
-      folio.name = trim_right(def->fields[gint::folio_name].text);
+    if (std::optional<RecordView> def = entry_at(data.folios, type)) {
+      folio.name = trim_right(def->text(gint::folio_name));
       folio.retail = field_cents(*def, gint::retail);
       folio.cost = field_cents(*def, gint::cost);
     }

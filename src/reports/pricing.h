@@ -47,7 +47,7 @@ struct ProductPrice {
   // The description, marked when the purchase is included at no charge.
   std::string text() const { return included ? description + " (INCLUDED)" : description; }
 };
-ProductPrice price_product(const AccountData& data, const Record& purchase);
+ProductPrice price_product(const AccountData& data, RecordView purchase);
 
 // A gift folio (a folio type and folio ID number, whatever its sides): the folio retail
 // price and cost.

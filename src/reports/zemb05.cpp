@@ -71,17 +71,17 @@ struct SizePrints {
 
 // What an invoice is made of, in the order of the account's lists.
 struct Bought {
-  std::span<const Record* const> photos;
+  std::span<const RecordView> photos;
   std::span<const reports::Folio* const> folios;
-  std::span<const Record* const> products;
-  std::span<const Record* const> payments;
+  std::span<const RecordView> products;
+  std::span<const RecordView> payments;
 };
 
 struct Entries {
-  std::vector<const Record*> photos;
+  std::vector<RecordView> photos;
   std::vector<const reports::Folio*> folios;
-  std::vector<const Record*> products;
-  std::vector<const Record*> payments;
+  std::vector<RecordView> products;
+  std::vector<RecordView> payments;
 };
 
 int purchaser_of(const reports::Folio* folio) {
@@ -91,7 +91,7 @@ int purchaser_of(const reports::Folio* folio) {
 // The purchaser field of a photograph, package or payment record.
 struct PurchaserField {
   int field;
-  int operator()(const Record* r) const { return r->fields[field].index; }
+  int operator()(RecordView r) const { return r.index(field); }
 };
 
 // The entries by purchaser, in list order within each purchaser.
@@ -127,10 +127,10 @@ struct InvoiceData {
 InvoiceData invoice_data(const AccountData& data, bool each_purchaser) {
   InvoiceData run{data, reports::folios_of(data), {}, {}, {}, {}, {}};
   Entries& a = run.account;
-  for (const Record& r : data.photos) a.photos.push_back(&r);
+  for (RecordView r : data.photos) a.photos.push_back(r);
   for (const reports::Folio& f : run.folios) a.folios.push_back(&f);
-  for (const Record& r : data.product_purchases) a.products.push_back(&r);
-  for (const Record& r : data.payments) a.payments.push_back(&r);
+  for (RecordView r : data.product_purchases) a.products.push_back(r);
+  for (RecordView r : data.payments) a.payments.push_back(r);
   run.all = {a.photos, a.folios, a.products, a.payments};
   if (each_purchaser) {
     const PurchaserField photo{fde::purchaser}, product{pde::purchaser}, payment{mde::purchaser};
@@ -140,10 +140,10 @@ InvoiceData invoice_data(const AccountData& data, bool each_purchaser) {
     s.products = by_purchaser(a.products, product);
     s.payments = by_purchaser(a.payments, payment);
     std::vector<int> named;
-    for (const Record* r : a.photos) named.push_back(photo(r));
+    for (const RecordView r : a.photos) named.push_back(photo(r));
     for (const reports::Folio* f : a.folios) named.push_back(purchaser_of(f));
-    for (const Record* r : a.products) named.push_back(product(r));
-    for (const Record* r : a.payments) named.push_back(payment(r));
+    for (const RecordView r : a.products) named.push_back(product(r));
+    for (const RecordView r : a.payments) named.push_back(payment(r));
     std::sort(named.begin(), named.end());
     named.erase(std::unique(named.begin(), named.end()), named.end());
     run.each.reserve(named.size());
@@ -153,8 +153,8 @@ InvoiceData invoice_data(const AccountData& data, bool each_purchaser) {
                     entries_of(s.products, p, product), entries_of(s.payments, p, payment)});
     }
   }
-  for (const Record& photo : data.photos) {
-    const int size = photo.fields[fde::size].index;
+  for (RecordView photo : data.photos) {
+    const int size = photo.index(fde::size);
     if (run.sizes.contains(size)) continue;
     const std::string name = size_label(data, size);
     run.sizes[size] = {name + " FIRST PRINT", name + " DUPLICATE PRINT",
@@ -173,12 +173,11 @@ std::vector<InvoiceItem> invoice_items(const InvoiceData& run, const Bought& bou
     long first = 0, duplicate = 0, package = 0;
   };
   std::map<int, Counts> by_size;
-  for (const Record* p : bought.photos) {
-    const Record& photo = *p;
-    const long q = reports::stored_number(photo.fields[fde::quantity].text);
+  for (const RecordView photo : bought.photos) {
+    const long q = reports::stored_number(photo.text(fde::quantity));
     if (q <= 0) continue;
-    Counts& counts = by_size[photo.fields[fde::size].index];
-    switch (reports::print_kind(photo.fields[fde::kind].text)) {
+    Counts& counts = by_size[photo.index(fde::size)];
+    switch (reports::print_kind(photo.text(fde::kind))) {
       case PrintKind::First:
         counts.first += 1;
         counts.duplicate += q - 1;
@@ -213,8 +212,8 @@ std::vector<InvoiceItem> invoice_items(const InvoiceData& run, const Bought& bou
     items.push_back({count, folio_text(*folio), folio->retail, reports::kFoliosTaxable});
   }
   // Packages and other products marked for the invoice.
-  for (const Record* purchase : bought.products) {
-    const reports::ProductPrice price = reports::price_product(data, *purchase);
+  for (const RecordView purchase : bought.products) {
+    const reports::ProductPrice price = reports::price_product(data, purchase);
     if (!price.on_invoice || price.quantity <= 0) continue;
     items.push_back({price.quantity, price.text(), price.unit_retail, price.taxable});
   }
@@ -229,16 +228,15 @@ struct Payment {
 std::vector<Payment> payments_of(const Bought& bought) {
   std::vector<Payment> payments;
   payments.reserve(bought.payments.size());
-  for (const Record* p : bought.payments) {
-    const Record& r = *p;
-    const std::string& letter = r.fields[mde::credit_payment].text;
+  for (const RecordView r : bought.payments) {
+    const std::string_view letter = r.text(mde::credit_payment);
     const bool credit = !letter.empty() && (letter[0] == 'C' || letter[0] == 'c');
     std::string text = credit ? "CREDIT" : "PAYMENT";
     for (int f : {mde::date, mde::payment_type}) {
-      const std::string part = trim_right(r.fields[f].text);
+      const std::string part = trim_right(r.text(f));
       if (!part.empty()) text += "  " + part;
     }
-    payments.push_back({text, money_cents(r.fields[mde::amount].text)});
+    payments.push_back({text, money_cents(r.text(mde::amount))});
   }
   return payments;
 }
@@ -476,7 +474,7 @@ std::vector<Section> profit_summary(const HandOverBlock& block, Disc& disc) {
   for (const reports::FolioType& type : reports::folio_types(reports::folios_of(data))) {
     item(type.count, folio_text(type.folio), type.folio.cost, type.folio.retail);
   }
-  for (const Record& purchase : data.product_purchases) {
+  for (RecordView purchase : data.product_purchases) {
     const reports::ProductPrice price = reports::price_product(data, purchase);
     if (price.quantity <= 0) continue;
     item(price.quantity, price.text(), price.unit_cost, price.unit_retail);

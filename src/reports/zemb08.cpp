@@ -35,12 +35,12 @@ struct Proofs {
   std::string status;
 };
 
-Proofs analyse(const AccountData& data, const Record& r, int first_field) {
+Proofs analyse(const AccountData& data, RecordView r, int first_field) {
   Proofs proofs;
   bool undefined = false;
   std::string letters;
   for (int i = 0; i < 4; ++i) {
-    const std::string& stored = r.fields[static_cast<std::size_t>(first_field + i)].text;
+    const std::string_view stored = r.text(first_field + i);
     if (!reports::proof_given(stored)) continue;
     ++proofs.count;
     const std::optional<char> format = reports::proof_format(data, stored);
@@ -72,15 +72,15 @@ void place_proofs(std::string& line, const reports::Mask& mask, int first_cell,
 
 std::string album_page_line(const AccountData& data, const reports::Mask& mask,
                             const reports::Album& album, std::size_t page_index) {
-  const Record& page = album.pages[page_index];
+  RecordView page = album.pages[page_index];
   const Proofs proofs = analyse(data, page, apr::proof1);
   std::string line =
       line_of(mask, {{0, reports::name_at(data.purchasers, album.purchaser)},
                      {1, album.page_size},
                      {2, reports::number_in_mask(static_cast<long>(page_index) + 1, 2)},
                      {3, reports::number_in_mask(proofs.count, 1)},
-                     {4, reports::size_name(data, page.fields[apr::size].index)},
-                     {5, page.fields[apr::style].text}});
+                     {4, reports::size_name(data, page.index(apr::size))},
+                     {5, page.text(apr::style)}});
   place_proofs(line, mask, 6, proofs);
   place(line, mask.column(10).start, proofs.status);
   return without_end_blanks(std::move(line));
@@ -100,18 +100,18 @@ reports::Report album_pages(AccountData account, const reports::Mask& mask) {
 }
 
 std::string folio_side_line(const AccountData& data, const reports::Mask& mask, std::size_t index) {
-  const Record& side = data.folio_purchases[index];
-  const Record* folio = reports::entry_at(data.folios, side.fields[gde::folio].index);
+  RecordView side = data.folio_purchases[index];
+  const std::optional<RecordView> folio = reports::entry_at(data.folios, side.index(gde::folio));
   const Proofs proofs = analyse(data, side, gde::proof1);
   std::string line =
       line_of(mask, {{0, reports::number_in_mask(static_cast<long>(index) + 1, 2)},
-                     {1, reports::name_at(data.purchasers, side.fields[gde::purchaser].index)},
-                     {2, folio == nullptr ? std::string() : folio->fields[gint::folio_name].text},
-                     {3, side.fields[gde::folio_id].text},
-                     {4, side.fields[gde::side].text},
+                     {1, reports::name_at(data.purchasers, side.index(gde::purchaser))},
+                     {2, folio ? folio->text(gint::folio_name) : std::string_view()},
+                     {3, side.text(gde::folio_id)},
+                     {4, side.text(gde::side)},
                      {5, reports::number_in_mask(proofs.count, 1)},
-                     {6, reports::size_name(data, side.fields[gde::size].index)},
-                     {7, side.fields[gde::style].text}});
+                     {6, reports::size_name(data, side.index(gde::size))},
+                     {7, side.text(gde::style)}});
   place_proofs(line, mask, 8, proofs);
   place(line, kFolioStatusColumn, proofs.status);
   return without_end_blanks(std::move(line));
@@ -129,9 +129,9 @@ std::vector<Section> duplicates(const AccountData& data, const reports::Mask& ma
   if (data.proofs.empty()) return {};
   std::vector<std::string> keys;
   std::map<std::string, int> uses;
-  for (const Record& proof : data.proofs) {
-    const std::string& roll = proof.fields[ide::roll].text;
-    const std::string& frame = proof.fields[ide::frame].text;
+  for (RecordView proof : data.proofs) {
+    const std::string_view roll = proof.text(ide::roll);
+    const std::string_view frame = proof.text(ide::frame);
     // A proof kept without roll and frame (a generic set) has nothing to compare.
     std::string key;
     if (!all_blank(roll) || !all_blank(frame)) {
@@ -150,13 +150,13 @@ std::vector<Section> duplicates(const AccountData& data, const reports::Mask& ma
   Section section;
   for (int position : report_sort_order(sort_texts)) {
     const int entry = entries[static_cast<std::size_t>(position)];
-    const Record& proof = data.proofs[static_cast<std::size_t>(entry - 1)];
-    section.lines.push_back(line_of(mask, {{0, proof.fields[ide::roll].text},
-                                           {1, proof.fields[ide::frame].text},
-                                           {2, proof.fields[ide::description].text},
+    RecordView proof = data.proofs[static_cast<std::size_t>(entry - 1)];
+    section.lines.push_back(line_of(mask, {{0, proof.text(ide::roll)},
+                                           {1, proof.text(ide::frame)},
+                                           {2, proof.text(ide::description)},
                                            {3, reports::number_in_mask(entry, 3)},
-                                           {4, proof.fields[ide::format].text},
-                                           {5, proof.fields[ide::mask].text},
+                                           {4, proof.text(ide::format)},
+                                           {5, proof.text(ide::mask)},
                                            {6, "DUPL"}}));
   }
   if (section.lines.empty()) section.lines.push_back("NO DUPLICATE ROLL/FRAME NUMBERS FOUND");

@@ -66,16 +66,16 @@ class Tally {
 
 // What one side holds: the number of prints, their size and the shape letter ("2-5X7 O"),
 // or "EMPTY" for a side without prints.
-std::string side_contents(const AccountData& data, const Record& r, int size_field, int style_field,
+std::string side_contents(const AccountData& data, RecordView r, int size_field, int style_field,
                           int first_proof) {
   int count = 0;
   for (int i = 0; i < 4; ++i) {
-    if (reports::proof_given(r.fields[static_cast<std::size_t>(first_proof + i)].text)) ++count;
+    if (reports::proof_given(r.text(first_proof + i))) ++count;
   }
   if (count == 0) return std::string(kEmptySide);
-  std::string text = std::to_string(count) + "-" +
-                     first_word(reports::size_name(data, r.fields[size_field].index));
-  const std::string& style = r.fields[style_field].text;
+  std::string text =
+      std::to_string(count) + "-" + first_word(reports::size_name(data, r.index(size_field)));
+  const std::string_view style = r.text(style_field);
   if (!style.empty() && style[0] != ' ') {
     text += ' ';
     text += static_cast<char>(std::toupper(static_cast<unsigned char>(style[0])));
@@ -83,10 +83,10 @@ std::string side_contents(const AccountData& data, const Record& r, int size_fie
   return text;
 }
 
-int prints_on(const Record& r, int first_proof) {
+int prints_on(RecordView r, int first_proof) {
   int count = 0;
   for (int i = 0; i < 4; ++i) {
-    if (reports::proof_given(r.fields[static_cast<std::size_t>(first_proof + i)].text)) ++count;
+    if (reports::proof_given(r.text(first_proof + i))) ++count;
   }
   return count;
 }
@@ -97,17 +97,16 @@ std::vector<Section> album_inserts(const AccountData& data, const reports::Mask&
   Tally tally;
   for (const reports::Album& album : data.albums) {
     for (std::size_t p = 0; p < album.pages.size(); p += 2) {
-      const Record& front = album.pages[p];
-      const Record* back = p + 1 < album.pages.size() ? &album.pages[p + 1] : nullptr;
-      const int prints =
-          prints_on(front, apr::proof1) + (back == nullptr ? 0 : prints_on(*back, apr::proof1));
-      tally.add(
-          {{0, reports::number_in_mask(prints, 2)},
-           {1, album.page_size},
-           {2, side_contents(data, front, apr::size, apr::style, apr::proof1)},
-           {3, back == nullptr ? std::string(kEmptySide)
-                               : side_contents(data, *back, apr::size, apr::style, apr::proof1)}},
-          1);
+      RecordView front = album.pages[p];
+      const std::optional<RecordView> back =
+          p + 1 < album.pages.size() ? std::optional<RecordView>(album.pages[p + 1]) : std::nullopt;
+      const int prints = prints_on(front, apr::proof1) + (back ? prints_on(*back, apr::proof1) : 0);
+      tally.add({{0, reports::number_in_mask(prints, 2)},
+                 {1, album.page_size},
+                 {2, side_contents(data, front, apr::size, apr::style, apr::proof1)},
+                 {3, !back ? std::string(kEmptySide)
+                           : side_contents(data, *back, apr::size, apr::style, apr::proof1)}},
+                1);
     }
   }
   return tally.sections(mask, 4, 2);
@@ -120,17 +119,17 @@ std::vector<Section> gift_folios(const AccountData& data, const reports::Mask& m
   // Each side's folio ID number as the folios are told apart by it, found once.
   std::vector<std::string> ids;
   ids.reserve(data.folio_purchases.size());
-  for (const Record& r : data.folio_purchases) {
-    std::string id = trim_right(r.fields[gde::folio_id].text);
+  for (RecordView r : data.folio_purchases) {
+    std::string id = trim_right(r.text(gde::folio_id));
     id.erase(0, id.find_first_not_of(' '));
     ids.push_back(std::move(id));
   }
   for (const reports::Folio& folio : reports::folios_of(data)) {
     std::array<std::string, 3> sides;  // left, centre, right
     for (std::size_t k = 0; k < data.folio_purchases.size(); ++k) {
-      const Record& r = data.folio_purchases[k];
-      if (r.fields[gde::folio].index != folio.type || ids[k] != folio.id) continue;
-      const std::string& letter = r.fields[gde::side].text;
+      RecordView r = data.folio_purchases[k];
+      if (r.index(gde::folio) != folio.type || ids[k] != folio.id) continue;
+      const std::string_view letter = r.text(gde::side);
       const char side =
           letter.empty() ? ' '
                          : static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
@@ -139,9 +138,9 @@ std::vector<Section> gift_folios(const AccountData& data, const reports::Mask& m
         sides[at] = side_contents(data, r, gde::size, gde::style, gde::proof1);
       }
     }
-    const Record* def = reports::entry_at(data.folios, folio.type);
+    const std::optional<RecordView> def = reports::entry_at(data.folios, folio.type);
     tally.add({{0, reports::number_in_mask(folio.type, 2)},
-               {1, def == nullptr ? std::string() : def->fields[gint::folio_size].text},
+               {1, def ? std::string(def->text(gint::folio_size)) : std::string()},
                {2, sides[0]},
                {3, sides[1]},
                {4, sides[2]}},
@@ -153,11 +152,11 @@ std::vector<Section> gift_folios(const AccountData& data, const reports::Mask& m
 // Every separate photograph goes out in a paper folder of its size and format.
 std::vector<Section> paper_folders(const AccountData& data, const reports::Mask& mask) {
   Tally tally;
-  for (const Record& photo : data.photos) {
-    const long quantity = reports::stored_number(photo.fields[fde::quantity].text);
+  for (RecordView photo : data.photos) {
+    const long quantity = reports::stored_number(photo.text(fde::quantity));
     if (quantity <= 0) continue;
-    const int size = photo.fields[fde::size].index;
-    const std::optional<char> format = reports::proof_format(data, photo.fields[fde::proof].text);
+    const int size = photo.index(fde::size);
+    const std::optional<char> format = reports::proof_format(data, photo.text(fde::proof));
     std::string kind = "UDF";
     if (format == 'H') kind = "HORIZ";
     if (format == 'V') kind = "VERT";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/common.h"
+#include "common/record_view.h"
 #include "support/test_machine.h"
 
 namespace zembra {
@@ -27,6 +28,49 @@ TEST(ListFiles, ReadStopsAtFirstRecordThatIsNotLive) {
   m.put_file("B:NDE01.ZEM", bytes);
   EXPECT_EQ(read_names(m.disc, "B:NDE01.ZEM", kNde, 50), std::vector<std::string>{"SMITH     "});
   EXPECT_TRUE(read_names(m.disc, "B:NDE02.ZEM", kNde, 50).empty());
+}
+
+// A list read in one block gives every field read_list decodes: a short last record
+// filled with blanks, the run ended by a record that is not live or by the limit.
+TEST(ListFiles, RecordListViewsWhatReadListDecodes) {
+  TestMachine m;
+  std::string bytes;
+  for (int i = 1; i <= 4; ++i) {
+    bytes += encode(kFde, test::record(kFde, {{"", static_cast<std::int16_t>(i)},
+                                              {"", static_cast<std::int16_t>(300 + i)},
+                                              {"F", 0},
+                                              {"2", 0},
+                                              {std::to_string(10 + i), 0}}));
+  }
+  struct Case {
+    std::string file;
+    int max_entries;
+  };
+  const std::string not_live = bytes.substr(0, 22) + '\0' + bytes.substr(23);
+  const std::string cut = bytes.substr(0, 11 * 3 + 7);  // the fourth record cut short
+  for (const Case& c : {Case{bytes, 50}, Case{bytes, 3}, Case{not_live, 50}, Case{cut, 50}}) {
+    m.put_file("B:FDE01.ZEM", c.file);
+    const RecordFile file(m.disc, "B:FDE01.ZEM", kFde.record_length);
+    const std::vector<Record> decoded = read_list(file, kFde, 1, c.max_entries);
+    RecordList list(file, kFde, 1, c.max_entries);
+    const RecordList moved = std::move(list);  // views are made from the block when asked
+    ASSERT_EQ(moved.size(), decoded.size());
+    for (std::size_t i = 0; i < decoded.size(); ++i) {
+      for (int f = 0; f < static_cast<int>(kFde.fields.size()); ++f) {
+        const Field& field = decoded[i].fields[static_cast<std::size_t>(f)];
+        if (kFde.fields[static_cast<std::size_t>(f)].kind == FieldKind::Text) {
+          EXPECT_EQ(moved[i].text(f), field.text) << i << " " << f;
+        } else {
+          EXPECT_EQ(moved[i].index(f), field.index) << i << " " << f;
+        }
+      }
+    }
+  }
+  m.put_file("B:NDE01.ZEM", encode(kNde, test::record(kNde, {{"AB", 0}})));
+  RecordList small(RecordFile(m.disc, "B:NDE01.ZEM", kNde.record_length), kNde, 1, 50);
+  const RecordList kept = std::move(small);  // a block short enough to live in the object
+  ASSERT_EQ(kept.size(), 1U);
+  EXPECT_EQ((*kept.begin()).text(0), "AB        ");
 }
 
 TEST(ListFiles, WriteKeepsRecordsAfterTheEndRecord) {
