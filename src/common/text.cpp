@@ -138,11 +138,4 @@ std::string int16_bytes(std::int16_t value) {
   return {static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
 }
 
-std::int16_t int16_from(std::string_view two_bytes) {
-  if (two_bytes.size() < 2) return 0;
-  const auto lo = static_cast<unsigned char>(two_bytes[0]);
-  const auto hi = static_cast<unsigned char>(two_bytes[1]);
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
-}
-
 }  // namespace zembra

@@ -44,6 +44,12 @@ std::string money_in_mask(std::int64_t cents, std::string_view mask);
 
 // 2-byte little-endian signed integers of the data files.
 std::string int16_bytes(std::int16_t value);
-std::int16_t int16_from(std::string_view two_bytes);
+// Inline: every index field of every record read comes here.
+inline std::int16_t int16_from(std::string_view two_bytes) {
+  if (two_bytes.size() < 2) return 0;
+  const auto lo = static_cast<unsigned char>(two_bytes[0]);
+  const auto hi = static_cast<unsigned char>(two_bytes[1]);
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
+}
 
 }  // namespace zembra

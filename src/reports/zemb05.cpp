@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -94,22 +95,45 @@ struct PurchaserField {
   int operator()(RecordView r) const { return r.index(field); }
 };
 
-// The entries by purchaser, in list order within each purchaser.
+// Entries by purchaser, in list order within each purchaser, beside their purchasers.
+template <typename T>
+struct ByPurchaser {
+  std::vector<int> purchasers;  // ascending
+  std::vector<T> entries;
+};
+
 template <typename T, typename Key>
-std::vector<T> by_purchaser(const std::vector<T>& entries, Key key) {
-  std::vector<T> sorted = entries;
-  std::stable_sort(sorted.begin(), sorted.end(), [&](T a, T b) { return key(a) < key(b); });
+ByPurchaser<T> by_purchaser(const std::vector<T>& entries, Key key) {
+  // Each purchaser read once; the position behind it keeps the list order of equal ones.
+  std::vector<std::pair<int, std::size_t>> order;
+  order.reserve(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) order.emplace_back(key(entries[i]), i);
+  std::sort(order.begin(), order.end());
+  ByPurchaser<T> sorted;
+  sorted.purchasers.reserve(order.size());
+  sorted.entries.reserve(order.size());
+  for (const auto& [purchaser, i] : order) {
+    sorted.purchasers.push_back(purchaser);
+    sorted.entries.push_back(entries[i]);
+  }
   return sorted;
 }
 
-template <typename T, typename Key>
-std::span<const T> entries_of(const std::vector<T>& sorted, int purchaser, Key key) {
-  const auto first = std::lower_bound(sorted.begin(), sorted.end(), purchaser,
-                                      [&](T a, int p) { return key(a) < p; });
-  const auto last =
-      std::upper_bound(first, sorted.end(), purchaser, [&](int p, T a) { return p < key(a); });
-  return {first, last};
+template <typename T>
+std::span<const T> entries_of(const ByPurchaser<T>& sorted, int purchaser) {
+  const auto [first, last] =
+      std::equal_range(sorted.purchasers.begin(), sorted.purchasers.end(), purchaser);
+  return std::span<const T>(sorted.entries)
+      .subspan(static_cast<std::size_t>(first - sorted.purchasers.begin()),
+               static_cast<std::size_t>(last - first));
 }
+
+struct SortedEntries {
+  ByPurchaser<RecordView> photos;
+  ByPurchaser<const reports::Folio*> folios;
+  ByPurchaser<RecordView> products;
+  ByPurchaser<RecordView> payments;
+};
 
 // What every invoice of the run needs of the account, worked out once for all of them.
 // The spans and pointers point into the account's lists and into the vectors here (whose
@@ -119,7 +143,7 @@ struct InvoiceData {
   std::vector<reports::Folio> folios;  // the account's folios
   std::map<int, SizePrints> sizes;     // every size a photograph names
   Entries account;                     // the whole account, in list order
-  Entries sorted;                      // the same by purchaser
+  SortedEntries sorted;                // the same by purchaser
   Bought all;
   std::vector<std::pair<int, Bought>> each;  // each purchaser the lists name, in order
 };
@@ -127,6 +151,9 @@ struct InvoiceData {
 InvoiceData invoice_data(const AccountData& data, bool each_purchaser) {
   InvoiceData run{data, reports::folios_of(data), {}, {}, {}, {}, {}};
   Entries& a = run.account;
+  a.photos.reserve(data.photos.size());
+  a.products.reserve(data.product_purchases.size());
+  a.payments.reserve(data.payments.size());
   for (RecordView r : data.photos) a.photos.push_back(r);
   for (const reports::Folio& f : run.folios) a.folios.push_back(&f);
   for (RecordView r : data.product_purchases) a.products.push_back(r);
@@ -134,23 +161,22 @@ InvoiceData invoice_data(const AccountData& data, bool each_purchaser) {
   run.all = {a.photos, a.folios, a.products, a.payments};
   if (each_purchaser) {
     const PurchaserField photo{fde::purchaser}, product{pde::purchaser}, payment{mde::purchaser};
-    Entries& s = run.sorted;
+    SortedEntries& s = run.sorted;
     s.photos = by_purchaser(a.photos, photo);
     s.folios = by_purchaser(a.folios, purchaser_of);
     s.products = by_purchaser(a.products, product);
     s.payments = by_purchaser(a.payments, payment);
     std::vector<int> named;
-    for (const RecordView r : a.photos) named.push_back(photo(r));
-    for (const reports::Folio* f : a.folios) named.push_back(purchaser_of(f));
-    for (const RecordView r : a.products) named.push_back(product(r));
-    for (const RecordView r : a.payments) named.push_back(payment(r));
+    for (const std::vector<int>* p : {&s.photos.purchasers, &s.folios.purchasers,
+                                      &s.products.purchasers, &s.payments.purchasers}) {
+      std::unique_copy(p->begin(), p->end(), std::back_inserter(named));
+    }
     std::sort(named.begin(), named.end());
     named.erase(std::unique(named.begin(), named.end()), named.end());
     run.each.reserve(named.size());
     for (const int p : named) {
-      run.each.emplace_back(
-          p, Bought{entries_of(s.photos, p, photo), entries_of(s.folios, p, purchaser_of),
-                    entries_of(s.products, p, product), entries_of(s.payments, p, payment)});
+      run.each.emplace_back(p, Bought{entries_of(s.photos, p), entries_of(s.folios, p),
+                                      entries_of(s.products, p), entries_of(s.payments, p)});
     }
   }
   for (RecordView photo : data.photos) {
