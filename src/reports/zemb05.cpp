@@ -104,16 +104,31 @@ struct ByPurchaser {
 
 template <typename T, typename Key>
 ByPurchaser<T> by_purchaser(const std::vector<T>& entries, Key key) {
-  // Each purchaser read once; the position behind it keeps the list order of equal ones.
-  std::vector<std::pair<int, std::size_t>> order;
-  order.reserve(entries.size());
-  for (std::size_t i = 0; i < entries.size(); ++i) order.emplace_back(key(entries[i]), i);
-  std::sort(order.begin(), order.end());
+  std::vector<int> keys;
+  keys.reserve(entries.size());
+  for (const T& entry : entries) keys.push_back(key(entry));
+  // The order of the entries by purchaser, list order within one: counted into place when
+  // the purchaser numbers lie close together (as they do), else sorted.
+  std::vector<std::size_t> order(entries.size());
+  const auto [low, high] = std::minmax_element(keys.begin(), keys.end());
+  if (!keys.empty() && *high - *low < 4096) {
+    const int first = *low;
+    std::vector<std::size_t> starts(static_cast<std::size_t>(*high - first) + 2, 0);
+    for (const int k : keys) ++starts[static_cast<std::size_t>(k - first) + 1];
+    for (std::size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      order[starts[static_cast<std::size_t>(keys[i] - first)]++] = i;
+    }
+  } else {
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+  }
   ByPurchaser<T> sorted;
   sorted.purchasers.reserve(order.size());
   sorted.entries.reserve(order.size());
-  for (const auto& [purchaser, i] : order) {
-    sorted.purchasers.push_back(purchaser);
+  for (const std::size_t i : order) {
+    sorted.purchasers.push_back(keys[i]);
     sorted.entries.push_back(entries[i]);
   }
   return sorted;
