@@ -22,6 +22,12 @@ bool name_char(char c) {
 }  // namespace
 
 std::optional<std::filesystem::path> Disc::path_of(std::string_view name) const {
+  auto text = path_text(name);
+  if (!text) return std::nullopt;
+  return std::filesystem::path(std::move(*text));
+}
+
+std::optional<std::string> Disc::path_text(std::string_view name) const {
   if (name.size() < 7 || name[1] != ':' || name[0] < 'A' || name[0] > 'C') return std::nullopt;
   std::string_view file = name.substr(2);
   if (!file.ends_with(".ZEM")) return std::nullopt;
@@ -37,11 +43,11 @@ std::optional<std::filesystem::path> Disc::path_of(std::string_view name) const 
   text += name[0];
   text += '/';
   text += file;
-  return std::filesystem::path(std::move(text));
+  return text;
 }
 
 std::string Disc::read_all(std::string_view name) const {
-  const auto path = path_of(name);
+  const auto path = path_text(name);
   if (!path) return {};
   const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return {};

@@ -53,6 +53,8 @@ class Disc {
   FaultPlan& faults() { return faults_; }
 
  private:
+  // path_of as text, for the opens that need no path object (every read of a data file).
+  std::optional<std::string> path_text(std::string_view name) const;
   bool fault(int& countdown);
   void step();
   // Write and sync name's new bytes beside it; the temporary path, or nothing on failure.

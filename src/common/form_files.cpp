@@ -24,10 +24,10 @@ void FormRecord::set_pieces(int first, int count, std::string_view value) {
 
 FormRecord read_form_record(const RecordFile& file, int record) {
   FormRecord form;
-  const auto bytes = file.read(record);
-  if (!bytes) return form;
-  form.status = static_cast<std::uint8_t>((*bytes)[0]);
-  if (form.status == kLive) form.text = fit(std::string_view(*bytes).substr(1), 80);
+  const std::string_view bytes = file.bytes_of(record);
+  if (bytes.empty()) return form;
+  form.status = static_cast<std::uint8_t>(bytes[0]);
+  if (form.status == kLive) form.text = fit(bytes.substr(1), 80);
   return form;
 }
 
