@@ -17,7 +17,10 @@ Cents field_cents(RecordView r, int field) {
 }  // namespace
 
 Rates read_rates(Disc& disc, const HandOverBlock& block) {
-  const RecordFile master(disc, master_file(block), kFormRecordLength);
+  return read_rates(RecordFile(disc, master_file(block), kFormRecordLength));
+}
+
+Rates read_rates(const RecordFile& master) {
   const FormRecord rates = read_form_record(master, master::kRates);
   // A rate is typed as "III.II": its cents reading is hundredths of a percent.
   return {money_cents(rates.pieces(1, 2)), money_cents(rates.pieces(3, 2))};

@@ -18,6 +18,7 @@ struct Rates {
   std::int64_t discount = 0;
 };
 Rates read_rates(Disc& disc, const HandOverBlock& block);
+Rates read_rates(const RecordFile& master);  // the master initialization file, read
 // A part of an amount, to the cent, a half cent rounding away from zero.
 Cents percent_of(Cents amount, std::int64_t hundredths_of_percent);
 // A rate as the invoice names it: "6.25%".

@@ -42,9 +42,7 @@ std::string folio_text(const reports::Folio& folio) {
 }
 
 // The non-blank comment lines of master records first to last (pieces 1 to 14).
-std::vector<std::string> comment_lines(Disc& disc, const HandOverBlock& block, int first,
-                                       int last) {
-  const RecordFile master(disc, master_file(block), kFormRecordLength);
+std::vector<std::string> comment_lines(const RecordFile& master, int first, int last) {
   std::vector<std::string> lines;
   for (int r = first; r <= last; ++r) {
     const std::string text = trim_right(read_form_record(master, r).pieces(1, 14));
@@ -335,7 +333,8 @@ std::vector<std::string> invoice_lines(const reports::Rates& rates, const RateTe
 // one at a time, as the pages reach them. It stays where it is made: the invoice data
 // points into the account's lists.
 struct InvoiceRun {
-  InvoiceRun(const HandOverBlock& block, Disc& disc)
+  // master: the master initialization file, read once for the rates and the comments.
+  InvoiceRun(const HandOverBlock& block, Disc& disc, const RecordFile& master)
       : data(reports::read_account(disc, block,
                                    {.sizes = true,
                                     .products = true,
@@ -345,15 +344,15 @@ struct InvoiceRun {
                                     .folio_purchases = true,
                                     .product_purchases = true,
                                     .payments = true})),
-        rates(reports::read_rates(disc, block)),
+        rates(reports::read_rates(master)),
         texts(rate_texts(rates)),
         mask(reports::mask_line(*reports::report_screen(block.screen_number))),
         each_purchaser(block.screen_number == 41),
         run(invoice_data(data, each_purchaser)),
-        comments(each_purchaser ? comment_lines(disc, block, master::kIndividualComments,
-                                                master::kIndividualComments + 2)
-                                : comment_lines(disc, block, master::kTotalComments,
-                                                master::kTotalComments + 2)) {}
+        comments(each_purchaser
+                     ? comment_lines(master, master::kIndividualComments,
+                                     master::kIndividualComments + 2)
+                     : comment_lines(master, master::kTotalComments, master::kTotalComments + 2)) {}
 
   // The next invoice with something on it, as a section of its own; false after the last.
   bool next_invoice(std::vector<Section>& sections) {
@@ -389,7 +388,8 @@ struct InvoiceRun {
 };
 
 reports::Report sales_invoices(const HandOverBlock& block, Disc& disc) {
-  auto invoices = std::make_shared<InvoiceRun>(block, disc);
+  const RecordFile master(disc, master_file(block), kFormRecordLength);
+  auto invoices = std::make_shared<InvoiceRun>(block, disc, master);
   return reports::Report(
       [invoices](std::vector<Section>& sections) { return invoices->next_invoice(sections); });
 }
@@ -461,7 +461,8 @@ std::vector<Section> lab_invoice(const HandOverBlock& block, Disc& disc) {
   section.lines.insert(section.lines.end(), prints.begin(), prints.end());
   section.lines.emplace_back();
   section.lines.push_back(line_of(mask, {{1, "TOTAL"}, {3, money_cell(total)}}));
-  const auto comments = comment_lines(disc, block, master::kLabComments, master::kLabComments + 1);
+  const auto comments = comment_lines(RecordFile(disc, master_file(block), kFormRecordLength),
+                                      master::kLabComments, master::kLabComments + 1);
   section.lines.insert(section.lines.end(), comments.begin(), comments.end());
   return reports::one_section(std::move(section));
 }
