@@ -6,30 +6,52 @@
 
 namespace zembra {
 
-PageHeaderData read_page_header_data(Disc& disc, const HandOverBlock& block) {
+namespace {
+
+PageHeaderData header_data(const HandOverBlock& block, const RecordFile& master,
+                           const RecordFile* cust) {
   PageHeaderData data;
-  {
-    const RecordFile master(disc, master_file(block), kFormRecordLength);
-    data.date = read_form_record(master, master::kDate).chars(21, 10);
-    const FormRecord r31 = read_form_record(master, master::kIdentification);
-    const FormRecord r32 = read_form_record(master, master::kIdentification + 1);
-    data.identification = {r31.chars(1, 40),
-                           r31.chars(41, 40),
-                           r32.chars(1, 40),
-                           r32.chars(41, 40),
-                           read_form_record(master, master::kIdentification + 2).chars(1, 40),
-                           read_form_record(master, master::kIdentification + 3).chars(1, 40)};
-  }
+  data.date = read_form_record(master, master::kDate).chars(21, 10);
+  const FormRecord r31 = read_form_record(master, master::kIdentification);
+  const FormRecord r32 = read_form_record(master, master::kIdentification + 1);
+  data.identification = {r31.chars(1, 40),
+                         r31.chars(41, 40),
+                         r32.chars(1, 40),
+                         r32.chars(41, 40),
+                         read_form_record(master, master::kIdentification + 2).chars(1, 40),
+                         read_form_record(master, master::kIdentification + 3).chars(1, 40)};
   data.account_open = block.account_number >= 1;
-  if (data.account_open) {
-    const RecordFile cust(disc, customer_file(block), kFormRecordLength);
-    const FormRecord r = read_form_record(cust, customer::kFactSheet);
+  if (data.account_open && cust != nullptr) {
+    const FormRecord r = read_form_record(*cust, customer::kFactSheet);
     if (r.status == 9) {
       data.account_text = r.chars(1, 5);
       data.customer_name = r.chars(51, 15);
     }
   }
   return data;
+}
+
+}  // namespace
+
+PageHeaderData read_page_header_data(Disc& disc, const HandOverBlock& block) {
+  const RecordFile master(disc, master_file(block), kFormRecordLength);
+  if (block.account_number < 1) return header_data(block, master, nullptr);
+  const RecordFile cust(disc, customer_file(block), kFormRecordLength);
+  return header_data(block, master, &cust);
+}
+
+PageHeaderData read_page_header_data(Disc& disc, const HandOverBlock& block,
+                                     const RecordFile& already_read) {
+  if (already_read.name() == master_file(block)) {
+    if (block.account_number < 1) return header_data(block, already_read, nullptr);
+    const RecordFile cust(disc, customer_file(block), kFormRecordLength);
+    return header_data(block, already_read, &cust);
+  }
+  const RecordFile master(disc, master_file(block), kFormRecordLength);
+  if (block.account_number < 1) return header_data(block, master, nullptr);
+  if (already_read.name() == customer_file(block)) return header_data(block, master, &already_read);
+  const RecordFile cust(disc, customer_file(block), kFormRecordLength);
+  return header_data(block, master, &cust);
 }
 
 void print_header_box(PrintJob& job, const PageHeaderData& data, int page_number,

@@ -9,6 +9,7 @@
 #include "common/disc.h"
 #include "common/handover.h"
 #include "common/printer.h"
+#include "common/record_file.h"
 
 namespace zembra {
 
@@ -21,6 +22,10 @@ struct PageHeaderData {
 };
 
 PageHeaderData read_page_header_data(Disc& disc, const HandOverBlock& block);
+// The same, one of the two files it reads (the master initialization file or the
+// account's customer form file) already read by the caller and taken from there.
+PageHeaderData read_page_header_data(Disc& disc, const HandOverBlock& block,
+                                     const RecordFile& already_read);
 
 // Lines 3 to 9 of the boxed header: asterisks, the five identification lines at column 38
 // beside name, account, a blank, date and page, asterisks. name_label is "* NAME: " or

@@ -72,8 +72,9 @@ class FormEditor {
   void show_error(std::string_view text);
 
   std::string form_file() const;
-  void read_print_data();
-  void load();
+  // Both from the form file when the caller has it read already.
+  void read_print_data(const RecordFile* form = nullptr);
+  void load(const RecordFile* form = nullptr);
   void draw_values();
   void show_field_value(std::size_t i);
   int remove_carets(std::size_t i);
@@ -156,8 +157,9 @@ std::string FormEditor::form_file() const {
   return table_.file == FormFile::Master ? master_file(block_) : customer_file(block_);
 }
 
-void FormEditor::read_print_data() {
-  print_data_ = read_page_header_data(machine_.disc, block_);
+void FormEditor::read_print_data(const RecordFile* form) {
+  print_data_ = form != nullptr ? read_page_header_data(machine_.disc, block_, *form)
+                                : read_page_header_data(machine_.disc, block_);
   if (!print_data_.account_open) {
     print_data_.customer_name = "STUDIO INIT";
     print_data_.account_text.clear();
@@ -165,8 +167,10 @@ void FormEditor::read_print_data() {
 }
 
 // Every field from its pieces; fields in one record share one read.
-void FormEditor::load() {
-  const RecordFile file(machine_.disc, form_file(), kFormRecordLength);
+void FormEditor::load(const RecordFile* form) {
+  std::optional<RecordFile> own;
+  if (form == nullptr) form = &own.emplace(machine_.disc, form_file(), kFormRecordLength);
+  const RecordFile& file = *form;
   int last = -1;
   FormRecord record;
   for (std::size_t i = 0; i < fields_.size(); ++i) {
@@ -433,11 +437,15 @@ std::string FormEditor::write_form(bool with_directory) {
 }
 
 ProgramName FormEditor::run() {
-  read_print_data();
-  clear_message_row();
-  console_.write("ACCESSING ACCOUNT FILES ");
-  if (table_.file == FormFile::Master) console_.write("ACCESSING MASTER INIT FILE");
-  load();
+  {
+    // The form file is read once for the print data and the form.
+    const RecordFile form(machine_.disc, form_file(), kFormRecordLength);
+    read_print_data(&form);
+    clear_message_row();
+    console_.write("ACCESSING ACCOUNT FILES ");
+    if (table_.file == FormFile::Master) console_.write("ACCESSING MASTER INIT FILE");
+    load(&form);
+  }
   clear_message_row();
   draw_values();
 
