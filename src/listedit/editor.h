@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +27,26 @@ struct Entry {
   std::int16_t size = 0;
   std::int16_t folio = 0;
   bool deleted = false;
+};
+
+// The entries by number. Entries 1 to the loaded count are made from their records the
+// first time they are asked for, so that a long list shows its first page without making
+// every entry; every other entry starts blank. Entries stay where they are: a reference to
+// one holds while the table lives.
+class EntryTable {
+ public:
+  using Fill = std::function<void(int number, Entry& entry)>;
+  void load(int count, Fill fill);
+  Entry& operator[](std::size_t number) { return slot(number); }
+  const Entry& operator[](std::size_t number) const { return slot(number); }
+
+ private:
+  Entry& slot(std::size_t number) const;
+  static constexpr std::size_t kSlots = kMaxEntries + 2;
+  // Made when first asked for; filling an entry does not change what the editor holds.
+  mutable std::array<std::unique_ptr<Entry>, kSlots> slots_;
+  mutable std::array<bool, kSlots> pending_{};
+  Fill fill_;
 };
 
 // What follows a command: a command key, the command prompt, or a hand-over.
@@ -52,9 +74,7 @@ struct Editor {
   std::vector<std::string> folios;
   int proof_count = 0;
 
-  // By entry number; a fixed table in the run's own frame, so no load pays for its making
-  // or freeing on the heap.
-  std::array<Entry, kMaxEntries + 2> entries{};
+  EntryTable entries;
   int count = 0;
   int first = 1;
   int last = 0;

@@ -30,33 +30,12 @@ int prints_of(const Editor& ed, const Entry& e) {
   return n;
 }
 
-// A whole record's fields read in place, at offsets found once per list.
-struct StoredFields {
-  std::string_view bytes;
-  const std::array<std::size_t, 12>& offsets;
-  std::string_view text(int field) const {
-    const auto f = static_cast<std::size_t>(field);
-    return bytes.substr(offsets[f], offsets[f + 1] - offsets[f]);
-  }
-  std::int16_t index(int field) const {
-    return int16_from(bytes.substr(offsets[static_cast<std::size_t>(field)], 2));
-  }
-};
-
-// A decoded record's fields (a short record: decode fills it with blanks).
-struct DecodedFields {
-  Record& record;
-  std::string text(int field) const {
-    return std::move(record.fields[static_cast<std::size_t>(field)].text);
-  }
-  std::int16_t index(int field) const {
-    return record.fields[static_cast<std::size_t>(field)].index;
-  }
-};
-
-// Fills a fresh entry from a record's fields (StoredFields or DecodedFields).
-template <class Fields>
-void fill_entry(const Editor& ed, const Fields& r, Entry& e) {
+// Fills an entry from its record. Names are looked up among the first `purchasers` names:
+// the purchaser list as it was loaded (typing only adds names after those).
+void fill_entry(const Editor& ed, const RecordView& r, std::size_t purchasers, Entry& e) {
+  for (auto& col : e.cols) col.clear();
+  e.purchaser = e.size = e.folio = 0;
+  e.deleted = false;
   const int fields = static_cast<int>(ed.kind.layout->fields.size());
   for (int f = 0; f < fields; ++f) {
     const FieldSource& src = ed.kind.fields[static_cast<std::size_t>(f)];
@@ -67,7 +46,8 @@ void fill_entry(const Editor& ed, const Fields& r, Entry& e) {
         break;
       case Source::Purchaser:
         e.purchaser = r.index(f);
-        col = name_at(ed.purchasers, e.purchaser);
+        col = e.purchaser <= static_cast<int>(purchasers) ? name_at(ed.purchasers, e.purchaser)
+                                                          : blanks(10);
         break;
       case Source::Size:
         e.size = r.index(f);
@@ -143,28 +123,31 @@ void load_lookups(Editor& ed) {
 void load_list(Editor& ed) {
   const Layout& layout = *ed.kind.layout;
   const RecordFile file(ed.machine.disc, list_file_name(ed.block, layout), layout.record_length);
-  const int first = first_record(ed);
-  std::array<std::size_t, 12> offsets{};  // where each field starts, after the status byte
-  offsets[0] = 1;
-  for (std::size_t f = 0; f < layout.fields.size(); ++f) {
-    offsets[f + 1] = offsets[f] + static_cast<std::size_t>(layout.fields[f].width);
-  }
-  // The live run, each record straight into its table slot.
-  ed.count = 0;
-  for_each_live(file, layout, first, ed.max_entries, [&](const RecordView& record) {
-    const std::string_view bytes = record.bytes();
-    Entry& e = ed.entries[static_cast<std::size_t>(ed.count + 1)];
-    for (auto& col : e.cols) col.clear();
-    e.purchaser = e.size = e.folio = 0;
-    e.deleted = false;
-    if (bytes.size() < static_cast<std::size_t>(layout.record_length)) {
-      Record r = decode(layout, bytes);  // a short record reads as if filled with blanks
-      fill_entry(ed, DecodedFields{r}, e);
-    } else {
-      fill_entry(ed, StoredFields{bytes, offsets}, e);
-    }
-    ++ed.count;
+  // The live run in one block (a short record filled with blanks); each entry is made from
+  // its record when first asked for.
+  RecordList records(file, layout, first_record(ed), ed.max_entries);
+  ed.count = static_cast<int>(records.size());
+  ed.entries.load(ed.count, [&ed, records = std::move(records), purchasers = ed.purchasers.size()](
+                                int number, Entry& e) {
+    fill_entry(ed, records[static_cast<std::size_t>(number - 1)], purchasers, e);
   });
+}
+
+void EntryTable::load(int count, Fill fill) {
+  fill_ = std::move(fill);
+  for (std::size_t n = 0; n < kSlots; ++n) {
+    pending_[n] = n >= 1 && n <= static_cast<std::size_t>(count);
+  }
+}
+
+Entry& EntryTable::slot(std::size_t number) const {
+  std::unique_ptr<Entry>& entry = slots_.at(number);
+  if (!entry) entry = std::make_unique<Entry>();
+  if (pending_[number]) {
+    pending_[number] = false;
+    fill_(static_cast<int>(number), *entry);
+  }
+  return *entry;
 }
 
 void prime_ditto(Editor& ed, int entry) {

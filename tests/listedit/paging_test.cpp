@@ -146,5 +146,16 @@ TEST(Leaving, MachineTypeZeroIsDenied) {
   EXPECT_EQ(m.trimmed(1), "ACCESS DENIED");
 }
 
+// Entries past the first page are made from their records only when asked for: a save
+// without paging writes them all as they were.
+TEST_F(Paging, LongListSavedWithoutPagingKeepsEveryEntry) {
+  std::vector<Record> list = mdes(23);
+  list[21] = mde(2, "DAY22", "22");  // a purchaser the list does not name
+  m.put_file("B:MDE05.ZEM", list_bytes(kMde, list));
+  m.esc();
+  EXPECT_EQ(m.run(zemb03::run), ProgramName::ZEMB02);
+  EXPECT_EQ(m.file("B:MDE05.ZEM"), list_bytes(kMde, list));
+}
+
 }  // namespace
 }  // namespace zembra::test
