@@ -43,11 +43,7 @@ class RecordView {
   const FieldSpec& field_spec(int field) const {
     return layout_->fields[static_cast<std::size_t>(field)];
   }
-  std::size_t offset(int field) const {
-    std::size_t at = 1;  // after the status byte
-    for (int i = 0; i < field; ++i) at += static_cast<std::size_t>(field_spec(i).width);
-    return at;
-  }
+  std::size_t offset(int field) const { return layout_->offsets[static_cast<std::size_t>(field)]; }
   const Layout* layout_;
   std::string_view bytes_;
 };

@@ -3,6 +3,7 @@
 // record starts with its status byte (9 live, 255 the end record), then the fields below:
 // text fields left-justified and blank-filled, index fields 2-byte little-endian.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -26,6 +27,9 @@ struct Layout {
   bool per_account;
   int record_length;
   std::span<const FieldSpec> fields;
+  // Where each field starts in a record's bytes (after the status byte), and one past the
+  // last field: made from the widths at compile time.
+  std::span<const std::uint16_t> offsets;
 };
 
 // One decoded field: text fields hold text, index fields hold index.
@@ -60,20 +64,42 @@ inline constexpr FieldSpec kPde[] = {X, X, T(1), T(3), T(1), T(1), T(1)};
 inline constexpr FieldSpec kGde[] = {X, X, T(2), T(1), X, T(1), T(3), T(3), T(3), T(3)};
 inline constexpr FieldSpec kMde[] = {X, T(8), T(5), T(1), T(7), T(25)};
 inline constexpr FieldSpec kCusdir[] = {T(10), T(4), T(1), T(5), T(5), T(30), T(4), T(2), T(4)};
+template <std::size_t N>
+constexpr std::array<std::uint16_t, N + 1> offsets_of(const FieldSpec (&fields)[N]) {
+  std::array<std::uint16_t, N + 1> at{};
+  at[0] = 1;
+  for (std::size_t i = 0; i < N; ++i) {
+    at[i + 1] = static_cast<std::uint16_t>(at[i] + fields[i].width);
+  }
+  return at;
+}
+inline constexpr auto kFintAt = offsets_of(kFint);
+inline constexpr auto kPintAt = offsets_of(kPint);
+inline constexpr auto kGintAt = offsets_of(kGint);
+inline constexpr auto kNdeAt = offsets_of(kNde);
+inline constexpr auto kIdeAt = offsets_of(kIde);
+inline constexpr auto kFdeAt = offsets_of(kFde);
+inline constexpr auto kAprAt = offsets_of(kApr);
+inline constexpr auto kAdeAt = offsets_of(kAde);
+inline constexpr auto kPdeAt = offsets_of(kPde);
+inline constexpr auto kGdeAt = offsets_of(kGde);
+inline constexpr auto kMdeAt = offsets_of(kMde);
+inline constexpr auto kCusdirAt = offsets_of(kCusdir);
 }  // namespace detail
 
-inline constexpr Layout kFint{"FINT", false, 47, detail::kFint};
-inline constexpr Layout kPint{"PINT", false, 64, detail::kPint};
-inline constexpr Layout kGint{"GINT", false, 59, detail::kGint};
-inline constexpr Layout kNde{"NDE", true, 11, detail::kNde};
-inline constexpr Layout kIde{"IDE", true, 29, detail::kIde};
-inline constexpr Layout kFde{"FDE", true, 11, detail::kFde};
-inline constexpr Layout kApr{"APR", true, 17, detail::kApr};
-inline constexpr Layout kAde{"ADE", true, 64, detail::kAde};
-inline constexpr Layout kPde{"PDE", true, 12, detail::kPde};
-inline constexpr Layout kGde{"GDE", true, 23, detail::kGde};
-inline constexpr Layout kMde{"MDE", true, 49, detail::kMde};
-inline constexpr Layout kCusdir{"CUSDIR", false, 66, detail::kCusdir};
+inline constexpr Layout kFint{"FINT", false, 47, detail::kFint, detail::kFintAt};
+inline constexpr Layout kPint{"PINT", false, 64, detail::kPint, detail::kPintAt};
+inline constexpr Layout kGint{"GINT", false, 59, detail::kGint, detail::kGintAt};
+inline constexpr Layout kNde{"NDE", true, 11, detail::kNde, detail::kNdeAt};
+inline constexpr Layout kIde{"IDE", true, 29, detail::kIde, detail::kIdeAt};
+inline constexpr Layout kFde{"FDE", true, 11, detail::kFde, detail::kFdeAt};
+inline constexpr Layout kApr{"APR", true, 17, detail::kApr, detail::kAprAt};
+inline constexpr Layout kAde{"ADE", true, 64, detail::kAde, detail::kAdeAt};
+inline constexpr Layout kPde{"PDE", true, 12, detail::kPde, detail::kPdeAt};
+inline constexpr Layout kGde{"GDE", true, 23, detail::kGde, detail::kGdeAt};
+inline constexpr Layout kMde{"MDE", true, 49, detail::kMde, detail::kMdeAt};
+inline constexpr Layout kCusdir{"CUSDIR", false, 66, detail::kCusdir, detail::kCusdirAt};
+
 
 // Field positions (0-based) in Record::fields.
 namespace fint {

@@ -19,19 +19,11 @@ RecordList list_of(Disc& disc, const HandOverBlock& block, const Layout& layout,
   return RecordList(file, layout, 1, max_entries);
 }
 
-// Where a field starts in a record's bytes (after the status byte).
-std::size_t field_offset(const Layout& layout, int field) {
-  std::size_t at = 1;
-  for (int i = 0; i < field; ++i)
-    at += static_cast<std::size_t>(layout.fields[static_cast<std::size_t>(i)].width);
-  return at;
-}
-
 // The format letters of the live run of the proof directory, without decoding every
 // proof: a report that shows formats looks at this one letter of each.
 std::vector<char> proof_formats(Disc& disc, const HandOverBlock& block) {
   const RecordFile file(disc, list_file_name(block, kIde), kIde.record_length);
-  const std::size_t at = field_offset(kIde, ide::format);
+  const std::size_t at = kIde.offsets[ide::format];
   std::vector<char> letters;
   letters.reserve(static_cast<std::size_t>(std::min(kMaxProofs, file.record_count())));
   for (int r = 1; r <= kMaxProofs; ++r) {
