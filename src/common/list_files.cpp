@@ -43,10 +43,15 @@ std::vector<Record> read_list(Disc& disc, const std::string& name, const Layout&
 
 std::vector<std::string> read_names(Disc& disc, const std::string& name, const Layout& layout,
                                     int max_entries) {
-  std::vector<Record> records = read_list(disc, name, layout, 1, max_entries);
+  const RecordFile file(disc, name, layout.record_length);
   std::vector<std::string> names;
-  names.reserve(records.size());
-  for (Record& r : records) names.push_back(std::move(r.fields[0].text));
+  names.reserve(static_cast<std::size_t>(std::min(max_entries, file.record_count())));
+  const auto width = static_cast<std::size_t>(layout.fields[0].width);
+  for_each_live(file, layout, 1, max_entries, [&](const RecordView& record) {
+    // Only field 1 is decoded; a short record reads as if filled with blanks.
+    std::string& text = names.emplace_back(record.text(0));
+    text.resize(width, ' ');
+  });
   return names;
 }
 
