@@ -25,14 +25,11 @@ std::vector<Record> read_list(const RecordFile& file, const Layout& layout, int 
 RecordList::RecordList(const RecordFile& file, const Layout& layout, int first_record,
                        int max_entries)
     : layout_(&layout) {
-  const auto length = static_cast<std::size_t>(layout.record_length);
-  bytes_.reserve(static_cast<std::size_t>(std::min(max_entries, file.record_count())) * length);
-  count_ = static_cast<std::size_t>(
-      for_each_live(file, layout, first_record, max_entries, [&](const RecordView& record) {
-        const std::string_view bytes = record.bytes();
-        bytes_.append(bytes);
-        bytes_.append(length - std::min(length, bytes.size()), ' ');
-      }));
+  // The live run lies in the file as one run of whole records.
+  const int count =
+      for_each_live(file, layout, first_record, max_entries, [](const RecordView&) {});
+  bytes_ = file.bytes_of(first_record, count);
+  count_ = static_cast<std::size_t>(count);
 }
 
 std::vector<Record> read_list(Disc& disc, const std::string& name, const Layout& layout,
@@ -48,7 +45,7 @@ std::vector<std::string> read_names(Disc& disc, const std::string& name, const L
   names.reserve(static_cast<std::size_t>(std::min(max_entries, file.record_count())));
   const auto width = static_cast<std::size_t>(layout.fields[0].width);
   for_each_live(file, layout, 1, max_entries, [&](const RecordView& record) {
-    // Only field 1 is decoded; a short record reads as if filled with blanks.
+    // Only field 1 is decoded, blank-filled to its width as decode fills it.
     std::string& text = names.emplace_back(record.text(0));
     text.resize(width, ' ');
   });

@@ -26,6 +26,13 @@ std::string_view RecordFile::bytes_of(int record) const {
   return std::string_view(bytes_).substr(static_cast<std::size_t>(record - 1) * length_, length_);
 }
 
+std::string_view RecordFile::bytes_of(int first, int count) const {
+  const int last = std::min(first + count - 1, record_count());
+  if (first < 1 || last < first) return {};
+  return std::string_view(bytes_).substr(static_cast<std::size_t>(first - 1) * length_,
+                                         static_cast<std::size_t>(last - first + 1) * length_);
+}
+
 std::uint8_t RecordFile::status(int record) const {
   if (record < 1 || record > record_count()) return 0;
   return static_cast<std::uint8_t>(bytes_[static_cast<std::size_t>(record - 1) * length_]);

@@ -32,6 +32,8 @@ class RecordFile {
   // The same bytes without a copy; empty past the end of the file. Valid until the next
   // write.
   std::string_view bytes_of(int record) const;
+  // Records first to first + count - 1 as one run of bytes (as far as the file goes).
+  std::string_view bytes_of(int first, int count) const;
   // The status byte; 0 past the end of the file.
   std::uint8_t status(int record) const;
 

@@ -63,8 +63,8 @@ int for_each_live(const RecordFile& file, const Layout& layout, int first_record
 }
 
 // A list's live run read into one block, its records viewed in place: what read_list gives,
-// without a Record and a text for every field. Every record is whole (a short record is
-// filled with blanks, as decode reads it), so its views give what decode would.
+// without a Record and a text for every field. A file's records are whole (bytes after its
+// last whole record are no record), so the views give what decode would.
 class RecordList {
  public:
   RecordList() = default;

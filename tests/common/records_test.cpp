@@ -30,8 +30,8 @@ TEST(ListFiles, ReadStopsAtFirstRecordThatIsNotLive) {
   EXPECT_TRUE(read_names(m.disc, "B:NDE02.ZEM", kNde, 50).empty());
 }
 
-// A list read in one block gives every field read_list decodes: a short last record
-// filled with blanks, the run ended by a record that is not live or by the limit.
+// A list read in one block gives every field read_list decodes: the run ended by a record
+// that is not live, by the limit, or by the file's end (a record cut short is none).
 TEST(ListFiles, RecordListViewsWhatReadListDecodes) {
   TestMachine m;
   std::string bytes;
@@ -47,7 +47,7 @@ TEST(ListFiles, RecordListViewsWhatReadListDecodes) {
     int max_entries;
   };
   const std::string not_live = bytes.substr(0, 22) + '\0' + bytes.substr(23);
-  const std::string cut = bytes.substr(0, 11 * 3 + 7);  // the fourth record cut short
+  const std::string cut = bytes.substr(0, 11 * 3 + 7);  // the fourth record cut short: no record
   for (const Case& c : {Case{bytes, 50}, Case{bytes, 3}, Case{not_live, 50}, Case{cut, 50}}) {
     m.put_file("B:FDE01.ZEM", c.file);
     const RecordFile file(m.disc, "B:FDE01.ZEM", kFde.record_length);
