@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace zembra {
@@ -46,12 +48,18 @@ struct Packed {
   static constexpr std::size_t kMaxLength = 8 * Words - 1;
   std::array<std::uint64_t, Words> words{};
 
+  // The bytes copied at once into a zeroed block, the length in its last byte, the block
+  // read back as big-endian words.
   explicit Packed(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      const auto byte = static_cast<std::uint64_t>(static_cast<unsigned char>(text[i]));
-      words[i / 8] |= byte << (8 * (7 - i % 8));
+    std::array<unsigned char, 8 * Words> bytes{};
+    if (!text.empty()) std::memcpy(bytes.data(), text.data(), text.size());
+    bytes[8 * Words - 1] = static_cast<unsigned char>(text.size());
+    for (std::size_t w = 0; w < Words; ++w) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, bytes.data() + 8 * w, 8);
+      if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+      words[w] = word;
     }
-    words[Words - 1] |= text.size();
   }
   bool operator>(const Packed& other) const {
     for (std::size_t w = 0; w < Words; ++w) {

@@ -1,15 +1,116 @@
 #include "photosummary/order_summary.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "common/record_view.h"
 #include "common/sort_views.h"
+#include "common/text.h"
 
 namespace zembra::zemb06 {
 
+namespace {
+
+constexpr std::string_view kMarkTexts[] = {"", ".(PKG)", ".(DUPL)"};
+
+// The text cut before its first blank.
+std::string_view first_word_of(std::string_view text) {
+  std::size_t length = 0;
+  while (length < text.size() && text[length] != ' ') ++length;
+  return text.substr(0, length);
+}
+
+std::size_t mark_of(std::string_view letter) {
+  const char c = letter.empty() ? ' ' : letter[0];
+  if (c == 'F' || c == 'f') return 0;
+  if (c == 'P' || c == 'p') return 1;
+  return 2;
+}
+
+// The proof text of a stored proof number of at most kProofWidth characters, and the
+// directory record its value names.
+ProofText proof_of(std::string_view stored, long& index) {
+  // The first word (cut before its first blank), with zeros in front.
+  const std::string_view word = first_word_of(stored);
+  // A word of digits is its own value; anything else takes the numeric text rule, and the
+  // record is the value of the text made.
+  bool digits = true;
+  long v = 0;
+  for (const char c : word) {
+    if (c < '0' || c > '9') {
+      digits = false;
+      break;
+    }
+    v = v * 10 + (c - '0');
+  }
+  if (!digits) v = whole_part(word);
+  ProofText proof;
+  const std::size_t zeros = v <= 9 ? 2 : v <= 99 ? 1 : 0;
+  proof.chars[0] = '0';
+  proof.chars[1] = '0';
+  char* const out = proof.chars.data() + zeros;
+  switch (word.size()) {
+    case 3:
+      out[2] = word[2];
+      [[fallthrough]];
+    case 2:
+      out[1] = word[1];
+      [[fallthrough]];
+    case 1:
+      out[0] = word[0];
+      break;
+    default:
+      break;
+  }
+  proof.length = static_cast<std::uint8_t>(zeros + word.size());
+  index = digits ? v : whole_part(proof.text());
+  return proof;
+}
+
+// Where a field starts in its record and how wide it is, from the layout.
+struct FieldAt {
+  std::size_t at;
+  std::size_t width;
+};
+constexpr FieldAt field_at(const Layout& layout, int field) {
+  std::size_t at = 1;  // after the status byte
+  for (int i = 0; i < field; ++i)
+    at += static_cast<std::size_t>(layout.fields[static_cast<std::size_t>(i)].width);
+  return {at, static_cast<std::size_t>(layout.fields[static_cast<std::size_t>(field)].width)};
+}
+// A field of a record's bytes, as RecordView gives it.
+std::string_view text_at(std::string_view record, FieldAt field) {
+  return field.at < record.size() ? record.substr(field.at, field.width) : std::string_view();
+}
+std::int16_t index_at(std::string_view record, FieldAt field) {
+  return field.at < record.size() ? int16_from(record.substr(field.at, 2)) : std::int16_t{0};
+}
+
+constexpr FieldAt kSizeName = field_at(kFint, 0);
+constexpr FieldAt kPurchaserName = field_at(kNde, nde::name);
+constexpr FieldAt kFormat = field_at(kIde, ide::format);
+constexpr FieldAt kPurchaser = field_at(kFde, fde::purchaser);
+constexpr FieldAt kSize = field_at(kFde, fde::size);
+constexpr FieldAt kKind = field_at(kFde, fde::kind);
+constexpr FieldAt kQuantity = field_at(kFde, fde::quantity);
+constexpr FieldAt kProof = field_at(kFde, fde::proof);
+static_assert(kProof.width == kProofWidth);
+static_assert(kSizeName.width == kNameLength && kPurchaserName.width == kNameLength);
+
+std::string_view name_of(const std::vector<std::string_view>& names, long index) {
+  if (index < 1 || index > static_cast<long>(names.size())) return {};
+  return names[static_cast<std::size_t>(index - 1)];
+}
+
+}  // namespace
+
 std::string proof_text(std::string_view stored) {
-  // The first word (cut before its first blank), with zeros in front, made in one string.
-  const std::string_view word = stored.substr(0, stored.find(' '));
+  if (stored.size() <= kProofWidth) {
+    long index = 0;
+    return std::string(proof_of(stored, index).text());
+  }
+  // Longer than the field of a record: the same rule, made in a string.
+  const std::string_view word = first_word_of(stored);
   const long v = whole_part(word);
   std::string text(v <= 9 ? "00" : v <= 99 ? "0" : "");
   text += word;
@@ -17,87 +118,106 @@ std::string proof_text(std::string_view stored) {
 }
 
 std::string size_mark(std::string_view letter) {
-  const char c = letter.empty() ? ' ' : letter[0];
-  if (c == 'F' || c == 'f') return {};
-  if (c == 'P' || c == 'p') return ".(PKG)";
-  return ".(DUPL)";
+  return std::string(kMarkTexts[mark_of(letter)]);
 }
 
-std::vector<OrderItem> read_order_items(Disc& disc, const HandOverBlock& block) {
-  const std::vector<std::string> sizes = read_size_words(disc, block);
-  // All fifty purchasers the purchase screens allow, not only the first twenty.
-  std::vector<std::string> purchasers;
-  {
-    const RecordFile names(disc, account_file(block, kNde.stem), kNde.record_length);
-    for_each_live(names, kNde, 1, kMaxPurchasers,
-                  [&](const RecordView r) { purchasers.push_back(first_word(r.text(nde::name))); });
-  }
-  const RecordFile directory(disc, account_file(block, kIde.stem), kIde.record_length);
-  std::vector<std::string_view> formats;
-  formats.reserve(static_cast<std::size_t>(std::min(kProofRecords, directory.record_count())));
-  for_each_live(directory, kIde, 1, kProofRecords,
-                [&](const RecordView r) { formats.push_back(r.text(ide::format)); });
-  auto name_of = [](const auto& names, long index) {
-    if (index < 1 || index > static_cast<long>(names.size())) return std::string();
-    return std::string(names[static_cast<std::size_t>(index - 1)]);
+OrderItems::OrderItems(Disc& disc, const HandOverBlock& block)
+    : sizes_(disc, studio_file(block, kFint.stem), kFint.record_length),
+      names_(disc, account_file(block, kNde.stem), kNde.record_length),
+      directory_(disc, account_file(block, kIde.stem), kIde.record_length),
+      purchases_(disc, account_file(block, kFde.stem), kFde.record_length) {
+  // Size names 1 to 15, each with every mark; entry 0 is a size without a name.
+  std::size_t size_count = 0;
+  const auto put_size = [&](std::size_t size, std::string_view word) {
+    for (std::size_t m = 0; m < kMarks; ++m) {
+      char* const at = size_block_.data() + (size * kMarks + m) * kSizeTextLength;
+      std::copy(word.begin(), word.end(), at);
+      std::copy(kMarkTexts[m].begin(), kMarkTexts[m].end(), at + word.size());
+      size_texts_[size * kMarks + m] = std::string_view(at, word.size() + kMarkTexts[m].size());
+    }
   };
-
-  std::vector<OrderItem> items;
-  const RecordFile purchases(disc, account_file(block, kFde.stem), kFde.record_length);
-  items.reserve(static_cast<std::size_t>(std::min(kPurchaseRecords, purchases.record_count())));
-  for_each_live(purchases, kFde, 1, kPurchaseRecords, [&](const RecordView r) {
-    OrderItem item;
-    item.purchaser = r.index(fde::purchaser);
-    item.purchaser_name = name_of(purchasers, item.purchaser);
-    item.size_text = size_word(sizes, r.index(fde::size));
-    item.size_text += size_mark(r.text(fde::kind));
-    item.quantity_text = r.text(fde::quantity);
-    item.proof_text = proof_text(r.text(fde::proof));
-    item.format = name_of(formats, whole_part(item.proof_text));
-    items.push_back(std::move(item));
+  put_size(0, {});
+  for_each_live(sizes_, kFint, 1, kMaxSizes, [&](const RecordView r) {
+    put_size(++size_count, first_word_of(text_at(r.bytes(), kSizeName)));
   });
-  return items;
+
+  // All fifty purchasers the purchase screens allow, not only the first twenty.
+  std::vector<std::string_view> purchasers;
+  purchasers.reserve(kMaxPurchasers);
+  for_each_live(names_, kNde, 1, kMaxPurchasers, [&](const RecordView r) {
+    purchasers.push_back(first_word_of(text_at(r.bytes(), kPurchaserName)));
+  });
+  std::vector<std::string_view> formats;
+  formats.reserve(static_cast<std::size_t>(std::min(kProofRecords, directory_.record_count())));
+  for_each_live(directory_, kIde, 1, kProofRecords,
+                [&](const RecordView r) { formats.push_back(text_at(r.bytes(), kFormat)); });
+
+  items_.reserve(static_cast<std::size_t>(std::min(kPurchaseRecords, purchases_.record_count())));
+  for_each_live(purchases_, kFde, 1, kPurchaseRecords, [&](const RecordView r) {
+    const std::string_view bytes = r.bytes();
+    OrderItem& item = items_.emplace_back();
+    item.purchaser = index_at(bytes, kPurchaser);
+    item.purchaser_name = name_of(purchasers, item.purchaser);
+    const int size = index_at(bytes, kSize);
+    const std::size_t s = size >= 1 && static_cast<std::size_t>(size) <= size_count
+                              ? static_cast<std::size_t>(size)
+                              : 0;
+    item.size_text = size_texts_[s * kMarks + mark_of(text_at(bytes, kKind))];
+    item.quantity_text = text_at(bytes, kQuantity);
+    long index = 0;
+    item.proof = proof_of(text_at(bytes, kProof), index);
+    item.format = name_of(formats, index);
+  });
 }
 
-std::vector<PurchaserGroup> group_items(const std::vector<OrderItem>& items) {
-  // Each item's sort text, in one block.
-  SortTexts texts(items.size(), 32);
-  for (const OrderItem& item : items) {
-    texts.next();
-    texts.add(item.purchaser_name);
-    texts.add(item.size_text);
-    texts.add(item.quantity_text);
-    texts.add(item.proof_text);
+OrderGroups::OrderGroups(const OrderItems& items) : items_(items.items()) {
+  // Each item's sort text, in a slot of its own in one block.
+  constexpr std::size_t kSlot = kNameLength + kSizeTextLength + kQuantity.width +
+                                std::tuple_size_v<decltype(ProofText::chars)>;
+  const auto block = std::make_unique_for_overwrite<char[]>(items_.size() * kSlot);
+  std::vector<std::string_view> texts;
+  texts.reserve(items_.size());
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const OrderItem& it = items_[i];
+    char* const start = block.get() + i * kSlot;
+    char* at = start;
+    for (const std::string_view part :
+         {it.purchaser_name, it.size_text, it.quantity_text, it.proof.text()}) {
+      std::copy(part.begin(), part.end(), at);
+      at += part.size();
+    }
+    texts.emplace_back(start, static_cast<std::size_t>(at - start));
   }
-  const std::vector<int> order = report_sort_order_of_views(texts.views());
-  const auto item_at = [&](std::size_t k) -> const OrderItem& {
-    return items[static_cast<std::size_t>(order[k])];
-  };
-  std::vector<PurchaserGroup> groups;
+  order_ = report_sort_order_of_views(texts);
+
+  lines_.reserve(order_.size());
   const OrderItem* before = nullptr;
-  for (std::size_t k = 0; k < order.size(); ++k) {
-    const OrderItem& item = item_at(k);
-    if (before == nullptr || item.purchaser != before->purchaser) {
-      groups.push_back({item.purchaser, item.purchaser_name, {}});
-      // A purchaser's items follow one another: room for a line each, at most.
-      std::size_t run = 1;
-      while (k + run < order.size() && item_at(k + run).purchaser == item.purchaser) ++run;
-      groups.back().lines.reserve(run);
+  for (std::size_t k = 0; k < order_.size(); ++k) {
+    const OrderItem& it = item(k);
+    if (before == nullptr || it.purchaser != before->purchaser) {
+      groups_.push_back({it.purchaser, it.purchaser_name, lines_.size(), 0});
       before = nullptr;
     }
-    auto& lines = groups.back().lines;
-    if (before == nullptr || item.size_text != before->size_text ||
-        item.quantity_text != before->quantity_text || lines.back().count == kProofsPerLine) {
-      lines.push_back({item.size_text, item.quantity_text, {}, 0});
+    if (before == nullptr || it.size_text != before->size_text ||
+        it.quantity_text != before->quantity_text || lines_.back().count == kProofsPerLine) {
+      lines_.push_back({k, 0});
+      ++groups_.back().line_count;
     }
-    ProofLine& line = lines.back();
-    if (line.count > 0) line.proofs += "  ";
-    line.proofs += item.proof_text;
-    line.proofs += item.format;
-    ++line.count;
-    before = &item;
+    ++lines_.back().count;
+    before = &it;
   }
-  return groups;
+}
+
+std::string OrderGroups::proofs(const ProofLine& line) const {
+  std::string text;
+  text.reserve(static_cast<std::size_t>(line.count) * 8);
+  for (int i = 0; i < line.count; ++i) {
+    const OrderItem& it = item(line.first + static_cast<std::size_t>(i));
+    if (i > 0) text += "  ";
+    text += it.proof.text();
+    text += it.format;
+  }
+  return text;
 }
 
 }  // namespace zembra::zemb06

@@ -70,6 +70,33 @@ TEST(OrderSummary, ProofTexts) {
   EXPECT_EQ(size_mark("P"), ".(PKG)");
 }
 
+TEST(OrderSummary, ProofTextsOfOtherWords) {
+  // Zeros by the numeric value of the first word, the word itself kept as stored.
+  const std::pair<const char*, const char*> cases[] = {
+      {"9", "009"},   {"10", "010"},  {"99", "099"},    {"100", "100"},    {"05", "0005"},
+      {"1 2", "001"}, {"-5", "00-5"}, {"+5", "00+5"},   {"1.5", "001.5"},  {"A", "00A"},
+      {"", "00"},     {" 5", "00"},   {"1000", "1000"}, {"12345", "12345"}};
+  for (const auto& [stored, shown] : cases) EXPECT_EQ(proof_text(stored), shown) << stored;
+}
+
+TEST(OrderSummary, FormatOfTheProofTextsValue) {
+  TestMachine m;
+  test::open_account(m);
+  // The directory record is the value of the text shown: "001.5" is record 1, "00+5" none,
+  // "0005" record 5.
+  m.put_file("B:FDE05.ZEM",
+             list_bytes(kFde, {purchase(1, 1, "F", "1", "1.5"), purchase(1, 1, "F", "2", "+5"),
+                               purchase(1, 1, "F", "3", "05"), purchase(1, 1, "F", "4", "13"),
+                               purchase(1, 1, "F", "5", "014")}));
+  m.esc();
+  ASSERT_EQ(m.run(run), ProgramName::ZEMB02);
+  EXPECT_EQ(m.trimmed(7), screen_row("3X5", "1 ", "001.5H"));
+  EXPECT_EQ(m.trimmed(8), screen_row("3X5", "2 ", "00+5"));
+  EXPECT_EQ(m.trimmed(9), screen_row("3X5", "3 ", "0005H"));
+  EXPECT_EQ(m.trimmed(10), screen_row("3X5", "4 ", "013S"));
+  EXPECT_EQ(m.trimmed(11), screen_row("3X5", "5 ", "0014"));  // no record 14
+}
+
 // Purchaser 2 with twelve lines (quantities 1 to 12), purchaser 22 with one.
 void put_two_purchasers(TestMachine& m) {
   std::vector<Record> purchases;
