@@ -2,9 +2,11 @@
 // (screen 30), gift folios (31) and paper folders for the separate photographs (32).
 
 #include <cctype>
+#include <initializer_list>
 #include <map>
 #include <utility>
 
+#include "common/sort_views.h"
 #include "reports/account_data.h"
 #include "reports/pricing.h"
 #include "reports/report_frame.h"
@@ -17,6 +19,7 @@ namespace {
 
 using reports::AccountData;
 using reports::Cell;
+using reports::CellText;
 using reports::line_of;
 using reports::Section;
 
@@ -25,28 +28,33 @@ constexpr std::string_view kEmptySide = "EMPTY";
 // Requirement lines counted by their cells: equal cells make one line with a quantity.
 class Tally {
  public:
-  void add(std::vector<Cell> cells, long quantity) {
+  // The cells' texts are copied only for a line not counted before.
+  void add(std::initializer_list<CellText> cells, long quantity) {
     std::string key;
+    key.reserve(64);
     for (const auto& [field, text] : cells) {
       key += text;
       key += '\x01';
     }
     auto entry = counts_.find(key);
     if (entry == counts_.end()) {
-      entry = counts_.emplace(std::move(key), Entry{std::move(cells), 0}).first;
+      std::vector<Cell> copied;
+      copied.reserve(cells.size() + 1);
+      for (const auto& [field, text] : cells) copied.emplace_back(field, std::string(text));
+      entry = counts_.emplace(std::move(key), Entry{std::move(copied), 0}).first;
     }
     entry->second.quantity += quantity;
   }
   // Sorted by the cells in column order; the quantity goes into field qty_field.
   std::vector<Section> sections(const reports::Mask& mask, int qty_field, int qty_width) const {
-    std::vector<std::string> texts;
+    std::vector<std::string_view> texts;
     std::vector<const Entry*> entries;
     for (const auto& [key, entry] : counts_) {
       texts.push_back(key);
       entries.push_back(&entry);
     }
     Section section;
-    for (int position : report_sort_order(texts)) {
+    for (int position : report_sort_order_of_views(texts)) {
       const Entry& entry = *entries[static_cast<std::size_t>(position)];
       std::vector<Cell> cells = entry.cells;
       cells.emplace_back(qty_field, reports::number_in_mask(entry.quantity, qty_width));
@@ -73,8 +81,12 @@ std::string side_contents(const AccountData& data, RecordView r, int size_field,
     if (reports::proof_given(r.text(first_proof + i))) ++count;
   }
   if (count == 0) return std::string(kEmptySide);
-  std::string text =
-      std::to_string(count) + "-" + first_word(reports::size_name(data, r.index(size_field)));
+  // The count (1 to 4), "-", the first word of the size name, and the shape letter.
+  std::string text(1, static_cast<char>('0' + count));
+  text += '-';
+  const std::optional<RecordView> size = reports::entry_at(data.sizes, r.index(size_field));
+  const std::string_view name = size ? size->text(fint::size_name) : std::string_view();
+  text += name.substr(0, name.find(' '));
   const std::string_view style = r.text(style_field);
   if (!style.empty() && style[0] != ' ') {
     text += ' ';
@@ -140,7 +152,7 @@ std::vector<Section> gift_folios(const AccountData& data, const reports::Mask& m
     }
     const std::optional<RecordView> def = reports::entry_at(data.folios, folio.type);
     tally.add({{0, reports::number_in_mask(folio.type, 2)},
-               {1, def ? std::string(def->text(gint::folio_size)) : std::string()},
+               {1, def ? def->text(gint::folio_size) : std::string_view()},
                {2, sides[0]},
                {3, sides[1]},
                {4, sides[2]}},
