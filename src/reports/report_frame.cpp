@@ -158,7 +158,8 @@ ProgramName run_report(HandOverBlock& block, Machine& machine, std::initializer_
   for (int n : screens) served = served || n == block.screen_number;
   if (screen == nullptr || !served) return ProgramName::ZEMB02;
   const bool queued = block.queue_item > 1;
-  const PageHeaderData header = read_page_header_data(machine.disc, block);
+  const RecordFile master(machine.disc, master_file(block), kFormRecordLength);
+  const PageHeaderData header = read_page_header_data(machine.disc, block, master);
   int page_number = 0;
   Rows rows(machine.console);
   if (!queued) {
@@ -166,7 +167,7 @@ ProgramName run_report(HandOverBlock& block, Machine& machine, std::initializer_
     rows.message("ACCESSING ACCOUNT FILES ");
   }
 
-  Report report = build(block, machine.disc);
+  Report report = build(block, machine.disc, master);
   report.make_page(0, 0);
   if (report.sections().empty()) {
     if (queued) {

@@ -61,8 +61,10 @@ class Report {
 // reach it; no line, no section.
 Report one_line_at_a_time(std::size_t count, std::function<std::string(std::size_t)> line);
 
-// Builds the report of block.screen_number; no section means no data for it.
-using ReportBuilder = std::function<Report(const HandOverBlock&, Disc&)>;
+// Builds the report of block.screen_number; no section means no data for it. master: the
+// master initialization file, read once for the page header and whatever else a report
+// takes from it (rates, comments, the laboratories).
+using ReportBuilder = std::function<Report(const HandOverBlock&, Disc&, const RecordFile& master)>;
 
 // Serves one report screen from its start to the hand-over, the start guard included. A
 // screen number not among `screens` goes straight back to the menu program.

@@ -387,8 +387,7 @@ struct InvoiceRun {
   std::size_t next = 0;
 };
 
-reports::Report sales_invoices(const HandOverBlock& block, Disc& disc) {
-  const RecordFile master(disc, master_file(block), kFormRecordLength);
+reports::Report sales_invoices(const HandOverBlock& block, Disc& disc, const RecordFile& master) {
   auto invoices = std::make_shared<InvoiceRun>(block, disc, master);
   return reports::Report(
       [invoices](std::vector<Section>& sections) { return invoices->next_invoice(sections); });
@@ -411,8 +410,7 @@ struct Lab {
   std::string name, address, city, telephone, representative, account;
 };
 
-Lab read_lab(Disc& disc, const HandOverBlock& block) {
-  const RecordFile master(disc, master_file(block), kFormRecordLength);
+Lab read_lab(const RecordFile& master, const HandOverBlock& block) {
   const int r = lab_of(block) == 2 ? master::kLab2 : master::kLab1;
   const FormRecord a = read_form_record(master, r);
   const FormRecord b = read_form_record(master, r + 1);
@@ -423,7 +421,7 @@ Lab read_lab(Disc& disc, const HandOverBlock& block) {
 
 // ---- colour lab invoices -------------------------------------------------------------
 
-std::vector<Section> lab_invoice(const HandOverBlock& block, Disc& disc) {
+std::vector<Section> lab_invoice(const HandOverBlock& block, Disc& disc, const RecordFile& master) {
   const AccountData data = reports::read_account(disc, block, {.sizes = true});
   const int lab = lab_of(block);
   const reports::Mask mask(reports::mask_line(*reports::report_screen(block.screen_number)));
@@ -446,7 +444,7 @@ std::vector<Section> lab_invoice(const HandOverBlock& block, Disc& disc) {
     }
   }
   if (prints.empty()) return {};
-  const Lab id = read_lab(disc, block);
+  const Lab id = read_lab(master, block);
   Section section;
   auto add = [&](const std::string& label, const std::string& value) {
     if (!value.empty()) section.lines.push_back(label + value);
@@ -461,22 +459,22 @@ std::vector<Section> lab_invoice(const HandOverBlock& block, Disc& disc) {
   section.lines.insert(section.lines.end(), prints.begin(), prints.end());
   section.lines.emplace_back();
   section.lines.push_back(line_of(mask, {{1, "TOTAL"}, {3, money_cell(total)}}));
-  const auto comments = comment_lines(RecordFile(disc, master_file(block), kFormRecordLength),
-                                      master::kLabComments, master::kLabComments + 1);
+  const auto comments = comment_lines(master, master::kLabComments, master::kLabComments + 1);
   section.lines.insert(section.lines.end(), comments.begin(), comments.end());
   return reports::one_section(std::move(section));
 }
 
 // ---- net profit summaries ------------------------------------------------------------
 
-std::vector<Section> profit_summary(const HandOverBlock& block, Disc& disc) {
+std::vector<Section> profit_summary(const HandOverBlock& block, Disc& disc,
+                                    const RecordFile& master) {
   const AccountData data = reports::read_account(disc, block,
                                                  {.sizes = true,
                                                   .products = true,
                                                   .folios = true,
                                                   .folio_purchases = true,
                                                   .product_purchases = true});
-  const reports::Rates rates = reports::read_rates(disc, block);
+  const reports::Rates rates = reports::read_rates(master);
   const int lab = lab_of(block);
   const reports::Mask mask(reports::mask_line(*reports::report_screen(block.screen_number)));
   std::vector<std::string> lines;
@@ -523,7 +521,7 @@ std::vector<Section> profit_summary(const HandOverBlock& block, Disc& disc) {
   }
   if (lines.empty()) return {};
 
-  const Lab id = read_lab(disc, block);
+  const Lab id = read_lab(master, block);
   Section section;
   section.lines.push_back("PRINTS FROM COLOR LAB " + std::to_string(lab) + ":  " + id.name);
   section.lines.emplace_back();
@@ -542,16 +540,16 @@ std::vector<Section> profit_summary(const HandOverBlock& block, Disc& disc) {
   return reports::one_section(std::move(section));
 }
 
-reports::Report build(const HandOverBlock& block, Disc& disc) {
+reports::Report build(const HandOverBlock& block, Disc& disc, const RecordFile& master) {
   switch (block.screen_number) {
     case 37:
     case 38:
-      return profit_summary(block, disc);
+      return profit_summary(block, disc, master);
     case 39:
     case 40:
-      return lab_invoice(block, disc);
+      return lab_invoice(block, disc, master);
     default:
-      return sales_invoices(block, disc);
+      return sales_invoices(block, disc, master);
   }
 }
 

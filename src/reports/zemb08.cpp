@@ -163,7 +163,7 @@ std::vector<Section> duplicates(const AccountData& data, const reports::Mask& ma
   return reports::one_section(std::move(section));
 }
 
-reports::Report build(const HandOverBlock& block, Disc& disc) {
+reports::Report build(const HandOverBlock& block, Disc& disc, const RecordFile&) {
   const reports::Mask mask(reports::mask_line(*reports::report_screen(block.screen_number)));
   switch (block.screen_number) {
     case 28:

@@ -180,7 +180,7 @@ std::vector<Section> paper_folders(const AccountData& data, const reports::Mask&
   return tally.sections(mask, 3, 2);
 }
 
-std::vector<Section> build(const HandOverBlock& block, Disc& disc) {
+std::vector<Section> build(const HandOverBlock& block, Disc& disc, const RecordFile&) {
   const reports::Mask mask(reports::mask_line(*reports::report_screen(block.screen_number)));
   switch (block.screen_number) {
     case 30:
