@@ -56,17 +56,27 @@ PageHeaderData read_page_header_data(Disc& disc, const HandOverBlock& block,
 
 void print_header_box(PrintJob& job, const PageHeaderData& data, int page_number,
                       std::string_view name_label) {
-  const std::string stars = repeat('*', 79);
-  auto boxed = [&](std::string left, const std::string& id) {
-    place(left, 38, fit(id, 40) + " *");
-    job.line(left);
+  const std::string stars(79, '*');
+  // Each boxed line made in the same two buffers: a report prints this box on every page.
+  std::string line;
+  std::string right;
+  line.reserve(80);
+  right.reserve(42);
+  auto boxed = [&](std::string_view label, std::string_view value, std::string_view id) {
+    line.assign(label);
+    line += value;
+    right.assign(id.substr(0, 40));
+    right.resize(40, ' ');
+    right += " *";
+    place(line, 38, right);
+    job.line(line);
   };
   job.line(stars);
-  boxed(std::string(name_label) + data.customer_name, data.identification[0]);
-  boxed("* ACCT: " + data.account_text, data.identification[1]);
-  boxed("* ", data.identification[2]);
-  boxed("* DATE: " + data.date, data.identification[3]);
-  boxed("* PAGE:" + printed_number(page_number), data.identification[4]);
+  boxed(name_label, data.customer_name, data.identification[0]);
+  boxed("* ACCT: ", data.account_text, data.identification[1]);
+  boxed("* ", "", data.identification[2]);
+  boxed("* DATE: ", data.date, data.identification[3]);
+  boxed("* PAGE:", printed_number(page_number), data.identification[4]);
   job.line(stars);
 }
 

@@ -87,17 +87,29 @@ void show_page(Rows& rows, const ReportScreen& screen, Report& report, const Pag
   rows.message("ENTER COMMAND?");
 }
 
-void print_page_header(PrintJob& job, const ReportScreen& screen, const PageHeaderData& header,
-                       int& page_number, const Section& section) {
-  job.line(title_line(screen));
+// The heading lines of the printed page: the title line, then header lines 3 up to the
+// mask line without their end blanks; made once for every page of a report.
+std::vector<std::string> printed_heading(const ReportScreen& screen) {
+  std::vector<std::string> heading;
+  heading.push_back(title_line(screen));
+  for (int n = 3; n < screen.mask_line; ++n) {
+    heading.emplace_back(without_end_blanks(header_line(screen, n)));
+  }
+  return heading;
+}
+
+void print_page_header(PrintJob& job, const std::vector<std::string>& heading,
+                       const PageHeaderData& header, int& page_number, const Section& section) {
+  job.line(heading[0]);
   job.line();
   print_header_box(job, header, ++page_number);
   job.line();
-  for (int n = 3; n < screen.mask_line; ++n) {
-    if (n == 3 && !section.line3.empty()) {
+  for (std::size_t n = 1; n < heading.size(); ++n) {
+    // Heading line 3 is the section's own when it has one.
+    if (n == 1 && !section.line3.empty()) {
       job.line(without_end_blanks(section.line3));
     } else {
-      job.line(without_end_blanks(header_line(screen, n)));
+      job.line(heading[n]);
     }
   }
 }
@@ -129,15 +141,16 @@ Report one_line_at_a_time(std::size_t count, std::function<std::string(std::size
 
 void print_report(PrintJob& job, const ReportScreen& screen, const PageHeaderData& header,
                   int& page_number, const std::vector<Section>& sections) {
+  const std::vector<std::string> heading = printed_heading(screen);
   for (std::size_t s = 0; s < sections.size(); ++s) {
     const Section& section = sections[s];
     if (s > 0) job.form_feed();
-    print_page_header(job, screen, header, page_number, section);
+    print_page_header(job, heading, header, page_number, section);
     int count = 12;
     for (const std::string& line : section.lines) {
       if (count > kPageLimit) {
         job.form_feed();
-        print_page_header(job, screen, header, page_number, section);
+        print_page_header(job, heading, header, page_number, section);
         count = 12;
       }
       job.line(printed(line));
