@@ -93,7 +93,7 @@ std::vector<std::string> size_lines(const SummaryLine& line,
 
 Label make_label(const SummaryLine& line, const ProofDirectory& directory,
                  const PageHeaderData& header, const std::vector<std::string>& size_words) {
-  const ProofRecord& proof = directory.record(line.proof_number);
+  const ProofRecord proof = directory.record(line.proof_number);
   Label label;
   label.proof = decimal_text(line.proof_number);
   label.format = format_word(proof.format);

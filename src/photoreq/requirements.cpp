@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <string>
 
 #include "common/record_view.h"
@@ -31,12 +34,43 @@ bool ends_proofs(std::string_view proof) {
   return proof < "1";
 }
 
+// The value of a short field that holds only digits and blanks, read at once: numeric_value
+// skips the blanks and reads the digits as one whole number. False for any other field.
+bool plain_number(std::string_view text, long& value) {
+  if (text.size() > 9) return false;
+  long v = 0;
+  for (const char c : text) {
+    if (c == ' ') continue;
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  value = v;
+  return true;
+}
+
+// whole_part and round_whole(numeric_value) of a field, plain numbers the short way.
+long field_whole(std::string_view text) {
+  long v = 0;
+  return plain_number(text, v) ? v : whole_part(text);
+}
+long field_rounded(std::string_view text) {
+  long v = 0;
+  return plain_number(text, v) ? v : round_whole(numeric_value(text));
+}
+
 }  // namespace
 
 Gathered gather(Disc& disc, const HandOverBlock& block) {
   Gathered out;
   out.entries.reserve(kMaxEntries);
   const bool split = splits_categories(block.screen_number);
+  // An entry made in place: its proof text copied once.
+  const auto add = [&](std::string_view proof, int quantity, int size) {
+    RequirementEntry& e = out.entries.emplace_back();
+    e.proof.assign(proof);
+    e.quantity = quantity;
+    e.size = size;
+  };
   auto full = [&] {
     if (static_cast<int>(out.entries.size()) < kMaxEntries) return false;
     out.incomplete = true;
@@ -52,7 +86,7 @@ Gathered gather(Disc& disc, const HandOverBlock& block) {
       for (int f = gde::proof1; f <= gde::proof4; ++f) {
         const std::string_view proof = r.text(f);
         if (ends_proofs(proof)) break;
-        out.entries.push_back({std::string(proof), 1, size});
+        add(proof, 1, size);
       }
     });
   }
@@ -63,9 +97,8 @@ Gathered gather(Disc& disc, const HandOverBlock& block) {
     for_each_live(purchases, kFde, 1, kPurchaseRecords, [&](const RecordView r) {
       if (stopped || (stopped = full())) return;
       const int offset = split ? category_offset(r.text(fde::kind)) : 0;
-      const auto quantity = static_cast<int>(round_whole(numeric_value(r.text(fde::quantity))));
-      out.entries.push_back(
-          {std::string(r.text(fde::proof)), quantity, r.index(fde::size) + offset});
+      const auto quantity = static_cast<int>(field_rounded(r.text(fde::quantity)));
+      add(r.text(fde::proof), quantity, r.index(fde::size) + offset);
     });
     if (stopped) return out;
   }
@@ -75,7 +108,7 @@ Gathered gather(Disc& disc, const HandOverBlock& block) {
   for (int a = 1; a <= kAlbumIndexRecords; ++a) {
     if (albums.status(a) != kLive) continue;  // a free album index record is passed over
     const RecordView album(kAde, albums.bytes_of(a));
-    const long block_number = round_whole(numeric_value(album.text(ade::album_number)));
+    const long block_number = field_rounded(album.text(ade::album_number));
     for (int p = 1; p <= kAlbumPageRecords; ++p) {
       const long number = 100 * (block_number - 1) + p;
       if (number < 1 || pages.status(static_cast<int>(number)) != kLive) break;
@@ -86,7 +119,7 @@ Gathered gather(Disc& disc, const HandOverBlock& block) {
         const std::string_view proof = page.text(f);
         if (ends_proofs(proof)) break;
         if (full()) return out;
-        out.entries.push_back({std::string(proof), 1, size});
+        add(proof, 1, size);
       }
     }
   }
@@ -95,16 +128,17 @@ Gathered gather(Disc& disc, const HandOverBlock& block) {
 
 ProofDirectory::ProofDirectory(Disc& disc, const HandOverBlock& block)
     : file_(disc, account_file(block, kIde.stem), kIde.record_length) {
-  records_.reserve(static_cast<std::size_t>(std::min(kProofRecords, file_.record_count())));
-  for_each_live(file_, kIde, 1, kProofRecords, [&](const RecordView r) {
-    records_.push_back({r.text(ide::description), r.text(ide::roll), r.text(ide::frame),
-                        r.text(ide::format), r.text(ide::mask)});
-  });
+  static_assert(kIde.fields[ide::format].width == 1);
+  formats_.reserve(static_cast<std::size_t>(std::min(kProofRecords, file_.record_count())));
+  for_each_live(file_, kIde, 1, kProofRecords,
+                [&](const RecordView r) { formats_ += r.text(ide::format); });
 }
 
-const ProofRecord& ProofDirectory::record(long number) const {
-  if (number < 1 || number > static_cast<long>(records_.size())) return none_;
-  return records_[static_cast<std::size_t>(number - 1)];
+ProofRecord ProofDirectory::record(long number) const {
+  if (number < 1 || number > static_cast<long>(formats_.size())) return {};
+  const RecordView r(kIde, file_.bytes_of(static_cast<int>(number)));
+  return {r.text(ide::description), r.text(ide::roll), r.text(ide::frame), r.text(ide::format),
+          r.text(ide::mask)};
 }
 
 namespace {
@@ -113,16 +147,20 @@ namespace {
 // 99 (value: whole_part(stored)) so that it takes three places.
 template <class Text>
 void append_number_text(Text& out, std::string_view stored, long value) {
-  std::string_view zeros;
-  if (value >= 1 && value <= 9) zeros = "00";
-  if (value >= 10 && value <= 99) zeros = "0";
-  out += zeros;
-  out += stored.substr(0, 3 - zeros.size());
+  if (value >= 1 && value <= 9) {
+    out += "00";
+    out += stored.substr(0, 1);
+  } else if (value >= 10 && value <= 99) {
+    out += '0';
+    out += stored.substr(0, 2);
+  } else {
+    out += stored.substr(0, 3);
+  }
 }
 
 template <class Text>
 void append_frame_text(Text& out, std::string_view stored) {
-  const long v = whole_part(stored);
+  const long v = field_whole(stored);
   if (v >= 1 && v <= 9) {
     out += '0';
     out += stored.substr(0, 1);
@@ -132,23 +170,6 @@ void append_frame_text(Text& out, std::string_view stored) {
     out += stored.substr(0, 3);
   }
 }
-
-// A key text made in place: every key text is at most 10 characters.
-class KeyText {
- public:
-  KeyText& operator+=(std::string_view part) {
-    const std::size_t n = std::min(part.size(), bytes_.size() - size_);
-    std::copy_n(part.begin(), n, bytes_.begin() + static_cast<std::ptrdiff_t>(size_));
-    size_ += n;
-    return *this;
-  }
-  KeyText& operator+=(char c) { return *this += std::string_view(&c, 1); }
-  std::string text() const { return std::string(bytes_.data(), size_); }
-
- private:
-  std::array<char, 16> bytes_{};
-  std::size_t size_ = 0;
-};
 
 }  // namespace
 
@@ -164,63 +185,256 @@ std::string frame_text(std::string_view stored) {
   return out;
 }
 
-std::string key_text(int screen, const RequirementEntry& entry, const ProofDirectory& directory) {
-  const double value = numeric_value(entry.proof);
-  const ProofRecord& proof = directory.record(round_whole(value));
-  KeyText key;
+namespace {
+
+// The key text by proof of the usual proof, three places of digits and blanks, made whole
+// at once; false, and key untouched, for any other proof (or a format of more than one
+// letter).
+bool usual_proof_key_text(std::string_view stored, const ProofDirectory& directory, KeyText& key) {
+  if (stored.size() != 3) return false;
+  long whole = 0;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const char c = stored[i];
+    if (c == ' ') continue;
+    if (c < '0' || c > '9') return false;
+    whole = whole * 10 + (c - '0');
+  }
+  const std::string_view format = directory.format(whole);
+  if (format.size() > 1) return false;
+  std::array<char, 15> bytes{' ', stored[0], stored[1], stored[2], ' ', ' ', ' ', ' '};
+  if (whole >= 1 && whole <= 9) {
+    bytes[1] = '0';
+    bytes[2] = '0';
+    bytes[3] = stored[0];
+  } else if (whole >= 10 && whole <= 99) {
+    bytes[1] = '0';
+    bytes[2] = stored[0];
+    bytes[3] = stored[1];
+  }
+  if (!format.empty()) bytes[8] = format[0];
+  key = KeyText(bytes, format.empty() ? 8 : 9);
+  return true;
+}
+
+void append_key_text(KeyText& key, int screen, std::string_view stored,
+                     const ProofDirectory& directory) {
+  if (keyed_by_proof(screen) && key.size() == 0 && usual_proof_key_text(stored, directory, key))
+    return;
+  long whole = 0;
+  long rounded = 0;
+  if (plain_number(stored, whole)) {
+    rounded = whole;
+  } else {
+    const double value = numeric_value(stored);
+    whole = static_cast<long>(std::trunc(value));  // whole_part
+    rounded = round_whole(value);
+  }
+  const ProofRecord proof = directory.record(rounded);
   if (keyed_by_proof(screen)) {
     key += ' ';
-    append_number_text(key, entry.proof, static_cast<long>(std::trunc(value)));  // whole_part
+    append_number_text(key, stored, whole);
     key += "    ";
   } else {
-    append_number_text(key, proof.roll, whole_part(proof.roll));
+    append_number_text(key, proof.roll, field_whole(proof.roll));
     key += '-';
     append_frame_text(key, proof.frame);
     key += "  ";
   }
   key += proof.format;
+}
+
+}  // namespace
+
+std::string key_text(int screen, const RequirementEntry& entry, const ProofDirectory& directory) {
+  KeyText key;
+  append_key_text(key, screen, entry.proof, directory);
   return key.text();
 }
 
-std::vector<SummaryLine> summarize(const std::vector<RequirementEntry>& entries,
-                                   const std::vector<std::string>& keys,
-                                   const std::vector<std::string>& size_words) {
-  // The key text and the size name, as size_word gives it, one after the other.
-  const auto word = [&](int index) -> std::string_view {
-    if (index < 1 || index > static_cast<int>(size_words.size())) return {};
-    return size_words[static_cast<std::size_t>(index - 1)];
-  };
-  SortTexts sort_texts(entries.size(), 24);
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    sort_texts.next();
-    sort_texts.add(keys[i]);
-    sort_texts.add(word(entries[i].size));
-  }
-  std::vector<SummaryLine> lines;
-  lines.reserve(entries.size());
-  // A line's proof number is that of its last entry, taken when the line is done.
-  const RequirementEntry* last = nullptr;
-  const auto finish_line = [&] {
-    if (last != nullptr) lines.back().proof_number = whole_part(last->proof);
-  };
-  for (const int at : report_sort_order_of_views(sort_texts.views())) {
-    const auto i = static_cast<std::size_t>(at);
-    const RequirementEntry& entry = entries[i];
-    if (lines.empty() || lines.back().key != keys[i]) {
-      finish_line();
-      lines.push_back({keys[i], {}, 0});
-      lines.back().details.reserve(3);  // as many as the least heap block holds
+KeyTexts::KeyTexts(int screen, const std::vector<RequirementEntry>& entries,
+                   const ProofDirectory& directory) {
+  keys_.reserve(entries.size());
+  for (const RequirementEntry& e : entries) {
+    KeyText key;
+    if (!keyed_by_proof(screen) || !usual_proof_key_text(e.proof, directory, key)) {
+      append_key_text(key, screen, e.proof, directory);
     }
-    SummaryLine& line = lines.back();
+    keys_.push_back(key);
+  }
+}
+
+KeyTexts::KeyTexts(const std::vector<std::string>& texts) : keys_(texts.size()) {
+  for (std::size_t i = 0; i < texts.size(); ++i) keys_[i] += texts[i];
+}
+
+namespace {
+
+// The sort texts: each entry's key text and its size name, as size_word gives it, one
+// after the other. Every key text has the same length (or the texts are made whole), so a
+// text orders as its pair (key, name) does and can be shorter, ordering the same: a column
+// that every key text shares is left out, and the name gives way to one byte, its place
+// among the names. Such a text of at most 8 bytes is held in a word. The sort then takes
+// the same steps, with less to read.
+class SortBlock {
+ public:
+  SortBlock(const std::vector<RequirementEntry>& entries, const KeyTexts& keys,
+            const std::vector<std::string>& size_words)
+      : entries_(entries), keys_(keys), size_words_(size_words) {
+    const std::size_t n = entries.size();
+    // Where some key text differs from the first, in text or length.
+    std::array<std::uint64_t, 2> differs{};
+    const std::array<std::uint64_t, 2> first = n == 0 ? differs : keys[0].words();
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::array<std::uint64_t, 2> w = keys[i].words();
+      differs[0] |= w[0] ^ first[0];
+      differs[1] |= w[1] ^ first[1];
+    }
+    std::array<unsigned char, sizeof differs> columns_differ;
+    std::memcpy(columns_differ.data(), differs.data(), sizeof differs);
+    const bool even = columns_differ.back() == 0;  // the length byte
+    const std::size_t length = n == 0 ? 0 : keys[0].size();
+    std::vector<std::size_t> columns;
+    for (std::size_t c = 0; c < length; ++c) {
+      if (columns_differ[c] != 0) columns.push_back(c);
+    }
+    if (!even || columns.size() + 1 > 8 || size_words.size() >= 255) return;  // made whole
+    each_ = columns.size() + 1;
+    // The place of each name (0: the empty name of an index without one) among all of
+    // them: equal names take the same place, a greater name a greater one.
+    std::vector<std::string_view> names(size_words.size() + 1);
+    for (std::size_t k = 1; k < names.size(); ++k) names[k] = size_words[k - 1];
+    std::vector<std::size_t> by_name(names.size());
+    for (std::size_t k = 0; k < by_name.size(); ++k) by_name[k] = k;
+    std::sort(by_name.begin(), by_name.end(),
+              [&](std::size_t a, std::size_t b) { return names[a] < names[b]; });
+    std::vector<std::uint64_t> place(names.size());
+    for (std::size_t r = 1; r < by_name.size(); ++r) {
+      const bool same = names[by_name[r]] == names[by_name[r - 1]];
+      place[by_name[r]] = same ? place[by_name[r - 1]] : r;
+    }
+    words_.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      std::uint64_t w = 0;
+      for (const std::size_t c : columns) w = w << 8 | static_cast<unsigned char>(keys[i][c]);
+      const int index = entries[i].size;
+      words_.push_back(w << 8 | (index >= 1 && index < static_cast<int>(names.size())
+                                     ? place[static_cast<std::size_t>(index)]
+                                     : place[0]));
+    }
+  }
+
+  // The length of every short text; 0 when the texts are made whole.
+  std::size_t each() const { return each_; }
+  // The short texts, big-endian in the low `each` bytes of a word.
+  const std::vector<std::uint64_t>& words() const { return words_; }
+
+  // The texts, made into one block they view.
+  std::vector<std::string_view> views() {
+    std::vector<std::size_t> ends;
+    ends.reserve(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      if (each_ == 0) {
+        block_ += keys_[i].view();
+        block_ += size_word(size_words_, entries_[i].size);
+      } else {
+        for (std::size_t b = each_; b-- > 0;) block_ += static_cast<char>(words_[i] >> (8 * b));
+      }
+      ends.push_back(block_.size());
+    }
+    std::vector<std::string_view> out;
+    out.reserve(ends.size());
+    std::size_t start = 0;
+    for (const std::size_t end : ends) {
+      out.emplace_back(block_.data() + start, end - start);
+      start = end;
+    }
+    return out;
+  }
+
+ private:
+  const std::vector<RequirementEntry>& entries_;
+  const KeyTexts& keys_;
+  const std::vector<std::string>& size_words_;
+  std::size_t each_ = 0;
+  std::vector<std::uint64_t> words_;
+  std::string block_;
+};
+
+// The report sort leaves the texts in ascending order; only the order it leaves equal texts
+// in is its own, and a line shows that order only through its details (one for each run of
+// one size index; texts that differ in name differ in index) and its proof number (of its
+// last entry). So when the entries of every run of equal texts share their size index and
+// their proof number, sorting by text alone gives the very lines the report sort gives.
+// Nothing when some run of equal texts is not so, or the texts are too long to sort here:
+// then the report sort decides.
+std::optional<std::vector<int>> order_by_text(const SortBlock& texts,
+                                              const std::vector<RequirementEntry>& entries) {
+  constexpr std::size_t kTextBytes = 6;  // beside a 16-bit position in one word
+  const std::size_t each = texts.each();
+  const std::size_t n = entries.size();
+  if (each == 0 || each > kTextBytes || n > 0xFFFF) return std::nullopt;
+  std::vector<std::uint64_t> words(n);  // text and position
+  for (std::size_t i = 0; i < n; ++i) words[i] = texts.words()[i] << 16 | i;
+  std::sort(words.begin(), words.end());
+  const auto at = [&](std::size_t p) { return static_cast<std::size_t>(words[p] & 0xFFFF); };
+  for (std::size_t p = 1; p < n; ++p) {
+    if (words[p] >> 16 != words[p - 1] >> 16) continue;
+    const RequirementEntry& a = entries[at(p - 1)];
+    const RequirementEntry& b = entries[at(p)];
+    if (a.size != b.size || field_whole(a.proof) != field_whole(b.proof)) return std::nullopt;
+  }
+  std::vector<int> order(n);
+  for (std::size_t p = 0; p < n; ++p) order[p] = static_cast<int>(at(p));
+  return order;
+}
+
+}  // namespace
+
+Summary::Summary(const std::vector<RequirementEntry>& entries, const KeyTexts& keys,
+                 const std::vector<std::string>& size_words)
+    : entries_(&entries), keys_(&keys) {
+  SortBlock texts(entries, keys, size_words);
+  std::optional<std::vector<int>> by_text = order_by_text(texts, entries);
+  order_ = by_text ? std::move(*by_text) : report_sort_order_of_views(texts.views());
+  starts_.reserve(order_.size() + 1);
+  for (std::size_t p = 0; p < order_.size(); ++p) {
+    if (p == 0 || !(keys[static_cast<std::size_t>(order_[p])] ==
+                    keys[static_cast<std::size_t>(order_[p - 1])])) {
+      starts_.push_back(p);
+    }
+  }
+  starts_.push_back(order_.size());
+}
+
+SummaryLine Summary::line(std::size_t k) const {
+  const std::size_t first = starts_[k];
+  const std::size_t end = starts_[k + 1];
+  SummaryLine line{(*keys_)[static_cast<std::size_t>(order_[first])].text(), {}, 0};
+  line.details.reserve(3);  // as many as the least heap block holds
+  for (std::size_t p = first; p < end; ++p) {
+    const RequirementEntry& entry = (*entries_)[static_cast<std::size_t>(order_[p])];
     if (line.details.empty() || line.details.back().size != entry.size) {
       line.details.push_back({entry.size, entry.quantity});
     } else {
       line.details.back().quantity += entry.quantity;
     }
-    last = &entry;
   }
-  finish_line();
-  return lines;
+  // A line's proof number is that of its last entry.
+  line.proof_number = field_whole((*entries_)[static_cast<std::size_t>(order_[end - 1])].proof);
+  return line;
+}
+
+std::vector<SummaryLine> Summary::lines() const {
+  std::vector<SummaryLine> out;
+  out.reserve(size());
+  for (std::size_t k = 0; k < size(); ++k) out.push_back(line(k));
+  return out;
+}
+
+std::vector<SummaryLine> summarize(const std::vector<RequirementEntry>& entries,
+                                   const std::vector<std::string>& keys,
+                                   const std::vector<std::string>& size_words) {
+  return Summary(entries, KeyTexts(keys), size_words).lines();
 }
 
 std::string summary_row(const SummaryLine& line, int entry_number) {

@@ -3,8 +3,13 @@
 // purchases and the album pages, keyed by proof or by roll and frame, sorted and grouped
 // into one summary line per proof with the quantity wanted in each print size.
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "common/common.h"
@@ -64,12 +69,16 @@ class ProofDirectory {
   ProofDirectory(const ProofDirectory&) = delete;
   ProofDirectory& operator=(const ProofDirectory&) = delete;
   // Record `number`; blanks for 0, a negative number or one past the live records.
-  const ProofRecord& record(long number) const;
+  ProofRecord record(long number) const;
+  // record(number).format, from a table of the formats alone.
+  std::string_view format(long number) const {
+    if (number < 1 || number > static_cast<long>(formats_.size())) return ProofRecord{}.format;
+    return std::string_view(formats_).substr(static_cast<std::size_t>(number - 1), 1);
+  }
 
  private:
-  RecordFile file_;  // holds the bytes the records look at
-  std::vector<ProofRecord> records_;
-  ProofRecord none_;
+  RecordFile file_;      // holds the bytes the records look at
+  std::string formats_;  // the format letter of each live record
 };
 
 // "5  " gives "005", "12 " gives "012"; 0, non-numeric and above 99 stay as stored.
@@ -90,8 +99,81 @@ struct SummaryLine {
   long proof_number = 0;  // of the line's last entry, fraction dropped
 };
 
-// Sort by key text and size name, then one line per key text and one detail per run of
-// the same print size index within it.
+// A key text made in place: every key text is at most 10 characters. Its bytes past the
+// text stay zero, so that two key texts are equal when their words are.
+class KeyText {
+ public:
+  KeyText() = default;
+  // bytes: the text, then zeros.
+  KeyText(const std::array<char, 15>& bytes, std::size_t size)
+      : bytes_(bytes), size_(static_cast<std::uint8_t>(std::min(size, bytes.size()))) {}
+  KeyText& operator+=(std::string_view part) {
+    std::size_t at = size_;
+    for (const char c : part) {
+      if (at == bytes_.size()) break;
+      bytes_[at++] = c;
+    }
+    size_ = static_cast<std::uint8_t>(at);
+    return *this;
+  }
+  KeyText& operator+=(char c) {
+    if (size_ < bytes_.size()) bytes_[size_++] = c;
+    return *this;
+  }
+  std::string_view view() const { return {bytes_.data(), size_}; }
+  std::string text() const { return std::string(view()); }
+  std::size_t size() const { return size_; }
+  char operator[](std::size_t i) const { return bytes_[i]; }
+  // The text and its length as two words.
+  std::array<std::uint64_t, 2> words() const {
+    std::array<std::uint64_t, 2> w;
+    std::memcpy(w.data(), this, sizeof w);
+    return w;
+  }
+  bool operator==(const KeyText& other) const { return words() == other.words(); }
+
+ private:
+  std::array<char, 15> bytes_{};
+  std::uint8_t size_ = 0;
+};
+static_assert(sizeof(KeyText) == 16 && std::is_trivially_copyable_v<KeyText>);
+
+// Every entry's key text, made once, side by side.
+class KeyTexts {
+ public:
+  KeyTexts(int screen, const std::vector<RequirementEntry>& entries,
+           const ProofDirectory& directory);
+  // Key texts as given (at most 15 characters each).
+  explicit KeyTexts(const std::vector<std::string>& texts);
+  std::size_t size() const { return keys_.size(); }
+  const KeyText& operator[](std::size_t i) const { return keys_[i]; }
+
+ private:
+  std::vector<KeyText> keys_;
+};
+
+// The entries sorted by key text and size name as the report sort sorts them, one line per
+// key text and one detail per run of the same print size index within it. A line is made
+// when it is asked for, so that the first page needs no more than its own lines.
+class Summary {
+ public:
+  // entries and keys (one for each entry) must outlive the summary.
+  Summary(const std::vector<RequirementEntry>& entries, const KeyTexts& keys,
+          const std::vector<std::string>& size_words);
+  // The number of lines.
+  std::size_t size() const { return starts_.size() - 1; }
+  // Line k, from 0.
+  SummaryLine line(std::size_t k) const;
+  std::vector<SummaryLine> lines() const;
+
+ private:
+  const std::vector<RequirementEntry>* entries_;
+  const KeyTexts* keys_;
+  std::vector<int> order_;           // entry positions in sorted order
+  std::vector<std::size_t> starts_;  // where each line starts in order_, then its end
+};
+
+// Summary(...).lines() for keys held as strings.
 std::vector<SummaryLine> summarize(const std::vector<RequirementEntry>& entries,
                                    const std::vector<std::string>& keys,
                                    const std::vector<std::string>& size_words);

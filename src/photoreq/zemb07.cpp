@@ -32,14 +32,15 @@ void show_total(Console& console, int m) {
 }
 
 // Lines first to first + 9 (1-based) on rows 7 to 16, then the command prompt.
-void show_page(Console& console, const std::vector<SummaryLine>& lines, int first) {
-  const int m = static_cast<int>(lines.size());
+void show_page(Console& console, const Summary& summary, int first) {
+  const int m = static_cast<int>(summary.size());
   if (console.machine_type() == 2) go_to_row(console, kFirstRow);
   for (int r = 0; r < kLinesPerPage; ++r) {
     const int n = first + r;
-    // Whole rows, so that nothing of the page before stays beside a shorter line.
-    const std::string row = fit(
-        n <= m ? summary_row(lines[static_cast<std::size_t>(n - 1)], n) : empty_summary_row(), 79);
+    // Whole rows of 79, so that nothing of the page before stays beside a shorter line.
+    std::string row = n <= m ? summary_row(summary.line(static_cast<std::size_t>(n - 1)), n)
+                             : empty_summary_row();
+    row.resize(79, ' ');
     if (console.machine_type() != 2) {
       console.move_to(kFirstRow + r, 1);
       console.write(row);
@@ -106,41 +107,49 @@ ProgramName run(HandOverBlock& block, Machine& machine) {
   }
   if (!queued) show_message(console, kMessageWidth, "SORTING ");
 
-  std::vector<std::string> keys;
-  keys.reserve(entries.size());
-  for (const RequirementEntry& e : entries) keys.push_back(key_text(screen, e, directory));
-  const std::vector<SummaryLine> lines = summarize(entries, keys, size_words);
+  const KeyTexts keys(screen, entries, directory);
+  const Summary summary(entries, keys, size_words);
 
-  if (counts_prints(screen)) return hand_counts_over(block, machine, lines, queued);
+  if (counts_prints(screen)) return hand_counts_over(block, machine, summary.lines(), queued);
 
   int page_counter = 0;
   const ListingContext listing{screen, &header, &size_words};
   if (queued) {
-    const std::string failure = print_listing(machine.printer, listing, lines, page_counter);
+    const std::string failure =
+        print_listing(machine.printer, listing, summary.lines(), page_counter);
     if (!failure.empty()) tell_operator(console, kQueueNoticeRow, failure);
     return ProgramName::ZEMB02;
   }
 
-  const int m = static_cast<int>(lines.size());
+  // The screen shows its lines as it reaches them; the listing and the labels take them
+  // all, made once.
+  std::vector<SummaryLine> lines;
+  const auto all_lines = [&]() -> const std::vector<SummaryLine>& {
+    if (lines.empty()) lines = summary.lines();
+    return lines;
+  };
+  const int m = static_cast<int>(summary.size());
   int first = 1;
   show_total(console, m);
-  show_page(console, lines, first);
+  show_page(console, summary, first);
   const LabelContext labels{&lines, &directory, &header, &size_words};
   for (;;) {
     const std::string k = console.wait_key();
     if (key::is(k, key::kEscape)) return ProgramName::ZEMB02;
     if (key::is(k, key::ctrl('N'))) {
       if (first + kLinesPerPage <= m) first += kLinesPerPage;
-      show_page(console, lines, first);
+      show_page(console, summary, first);
     } else if (key::is(k, key::ctrl('P'))) {
       first = std::max(1, first - kLinesPerPage);
-      show_page(console, lines, first);
+      show_page(console, summary, first);
     } else if (key::is(k, key::ctrl('L'))) {
       show_message(console, kMessageWidth, "LISTING OUTPUT TO PRINTER ");
-      const std::string failure = print_listing(machine.printer, listing, lines, page_counter);
+      const std::string failure =
+          print_listing(machine.printer, listing, all_lines(), page_counter);
       if (!failure.empty()) tell_operator(console, kMessageRow, failure);
       show_message(console, kMessageWidth, "ENTER COMMAND?");
     } else if (key::is(k, key::ctrl('G'))) {
+      all_lines();  // the labels read them through labels.lines
       make_negative_labels(machine, labels);
       show_message(console, kMessageWidth, "ENTER COMMAND?");
     }
