@@ -80,6 +80,18 @@ void write_list(RecordFile& file, const Layout& layout, int first_record,
   write_end_record(file, layout, record);
 }
 
+void write_list(RecordFile& file, const Layout& layout, int first_record,
+                const std::vector<std::string_view>& entries) {
+  int record = first_record;
+  std::string bytes;
+  for (const std::string_view entry : entries) {
+    bytes.assign(entry);
+    if (!bytes.empty()) bytes[0] = static_cast<char>(kLive);  // the status byte
+    file.write(record++, bytes);
+  }
+  write_end_record(file, layout, record);
+}
+
 void write_names(RecordFile& file, const Layout& layout, const std::vector<std::string>& names) {
   std::vector<Record> entries;
   for (const std::string& name : names) {

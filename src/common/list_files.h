@@ -4,6 +4,7 @@
 // every record after the end record as it was.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/handover.h"
@@ -31,6 +32,9 @@ int count_live(Disc& disc, const std::string& name, const Layout& layout, int ma
 // record. The caller closes the file.
 void write_list(RecordFile& file, const Layout& layout, int first_record,
                 const std::vector<Record>& entries);
+// The same from entries already in their bytes (each a whole record; written live).
+void write_list(RecordFile& file, const Layout& layout, int first_record,
+                const std::vector<std::string_view>& entries);
 // The purchaser list from record 1, every name in order, then the end record.
 void write_names(RecordFile& file, const Layout& layout, const std::vector<std::string>& names);
 // Status 255 into the first record of an album's block.

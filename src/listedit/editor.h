@@ -7,9 +7,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/common.h"
+#include "common/record_view.h"
 #include "listedit/kinds.h"
 
 namespace zembra::zemb03 {
@@ -35,14 +37,18 @@ struct Entry {
 // one holds while the table lives.
 class EntryTable {
  public:
-  using Fill = std::function<void(int number, Entry& entry)>;
-  void load(int count, Fill fill);
+  using Fill = std::function<void(const RecordView& record, Entry& entry)>;
+  // records: the list's live run, entry n made from record n by fill.
+  void load(RecordList records, Fill fill);
   Entry& operator[](std::size_t number) { return slot(number); }
   const Entry& operator[](std::size_t number) const { return slot(number); }
+  // The stored bytes of an entry not yet asked for: nothing has changed it.
+  std::optional<std::string_view> untouched(std::size_t number) const;
 
  private:
   Entry& slot(std::size_t number) const;
   static constexpr std::size_t kSlots = kMaxEntries + 2;
+  RecordList records_;
   // Made when first asked for; filling an entry does not change what the editor holds.
   mutable std::array<std::unique_ptr<Entry>, kSlots> slots_;
   mutable std::array<bool, kSlots> pending_{};

@@ -123,21 +123,19 @@ void load_lookups(Editor& ed) {
 void load_list(Editor& ed) {
   const Layout& layout = *ed.kind.layout;
   const RecordFile file(ed.machine.disc, list_file_name(ed.block, layout), layout.record_length);
-  // The live run in one block (a short record filled with blanks); each entry is made from
-  // its record when first asked for.
+  // The live run in one block; each entry is made from its record when first asked for.
   RecordList records(file, layout, first_record(ed), ed.max_entries);
   ed.count = static_cast<int>(records.size());
-  ed.entries.load(ed.count, [&ed, records = std::move(records), purchasers = ed.purchasers.size()](
-                                int number, Entry& e) {
-    fill_entry(ed, records[static_cast<std::size_t>(number - 1)], purchasers, e);
-  });
+  ed.entries.load(std::move(records),
+                  [&ed, purchasers = ed.purchasers.size()](const RecordView& record, Entry& e) {
+                    fill_entry(ed, record, purchasers, e);
+                  });
 }
 
-void EntryTable::load(int count, Fill fill) {
+void EntryTable::load(RecordList records, Fill fill) {
+  records_ = std::move(records);
   fill_ = std::move(fill);
-  for (std::size_t n = 0; n < kSlots; ++n) {
-    pending_[n] = n >= 1 && n <= static_cast<std::size_t>(count);
-  }
+  for (std::size_t n = 0; n < kSlots; ++n) pending_[n] = n >= 1 && n <= records_.size();
 }
 
 Entry& EntryTable::slot(std::size_t number) const {
@@ -145,9 +143,14 @@ Entry& EntryTable::slot(std::size_t number) const {
   if (!entry) entry = std::make_unique<Entry>();
   if (pending_[number]) {
     pending_[number] = false;
-    fill_(static_cast<int>(number), *entry);
+    fill_(records_[number - 1], *entry);
   }
   return *entry;
+}
+
+std::optional<std::string_view> EntryTable::untouched(std::size_t number) const {
+  if (!pending_.at(number)) return std::nullopt;
+  return records_[number - 1].bytes();
 }
 
 void prime_ditto(Editor& ed, int entry) {
@@ -183,9 +186,20 @@ bool save(Editor& ed, std::string& error) {
   }
   if (ed.kind.purchasers) write_names(names, kNde, ed.purchasers);
 
-  std::vector<Record> records;
+  // An entry never asked for goes back as it was stored (making it and encoding it again
+  // gives the same bytes); the album pages make every entry for their print totals.
+  std::vector<std::string> encoded;
+  encoded.reserve(static_cast<std::size_t>(ed.count));  // the views below stay put
+  std::vector<std::string_view> records;
+  records.reserve(static_cast<std::size_t>(ed.count));
   std::array<int, 16> totals{};
   for (int i = 1; i <= ed.count; ++i) {
+    if (kind != 4) {
+      if (const auto stored = ed.entries.untouched(static_cast<std::size_t>(i))) {
+        records.push_back(*stored);
+        continue;
+      }
+    }
     const Entry& e = ed.entries[static_cast<std::size_t>(i)];
     if (e.deleted) {
       if (kind == 7) {
@@ -194,7 +208,7 @@ bool save(Editor& ed, std::string& error) {
       }
       continue;
     }
-    records.push_back(to_record(ed, e));
+    records.push_back(encoded.emplace_back(encode(*ed.kind.layout, to_record(ed, e))));
     if (kind == 4 && e.size >= 1 && e.size <= kMaxSizes) {
       totals[static_cast<std::size_t>(e.size)] += static_cast<int>(whole_part(e.cols[0]));
     }

@@ -157,5 +157,44 @@ TEST_F(Paging, LongListSavedWithoutPagingKeepsEveryEntry) {
   EXPECT_EQ(m.file("B:MDE05.ZEM"), list_bytes(kMde, list));
 }
 
+// An entry saved as it was stored and the same entry made, shown and encoded again give
+// the same bytes: a save without paging writes what a save after paging through writes.
+TEST(UntouchedEntries, SaveAsIfEveryEntryHadBeenShown) {
+  struct Case {
+    int screen;
+    std::string file;
+    std::string bytes;
+  };
+  std::vector<Record> photos;
+  std::vector<Record> payments;
+  std::vector<Record> directory = proofs(25);
+  for (int k = 1; k <= 25; ++k) {
+    // Odd texts too: lower case, a control byte, a purchaser or size the tables lack.
+    photos.push_back(fde(k % 4, k % 3, k % 2 ? "f" : "P", std::to_string(k % 12), "1\x02"));
+    payments.push_back(mde(k % 3, "day" + std::to_string(k), k % 2 ? "-1.5" : "x"));
+  }
+  directory[20] = record(kIde, {{"lower \x01 text"}, {"A"}, {""}, {"q"}, {"zz"}});
+  const Case cases[] = {{11, "B:IDE05.ZEM", list_bytes(kIde, directory)},
+                        {13, "B:FDE05.ZEM", list_bytes(kFde, photos)},
+                        {16, "B:MDE05.ZEM", list_bytes(kMde, payments)}};
+  for (const Case& c : cases) {
+    std::string saved[2];
+    for (const bool paged : {false, true}) {
+      TestMachine m;
+      open_screen(m, c.screen);
+      m.put_file("B:NDE05.ZEM", list_bytes(kNde, {nde("SMITH"), nde("JONES")}));
+      m.put_file("B:FINT.ZEM", list_bytes(kFint, {fint("5X7"), fint("8X10")}));
+      if (c.screen != 11) m.put_file("B:IDE05.ZEM", list_bytes(kIde, proofs(12)));
+      m.put_file(c.file, c.bytes);
+      if (paged) m.ctrl('N').ctrl('N');
+      m.esc();
+      EXPECT_EQ(m.run(zemb03::run), ProgramName::ZEMB02) << c.screen;
+      saved[paged ? 1 : 0] = m.file(c.file);
+    }
+    EXPECT_EQ(saved[0], saved[1]) << c.screen;
+    EXPECT_EQ(saved[0], c.bytes) << c.screen;
+  }
+}
+
 }  // namespace
 }  // namespace zembra::test
