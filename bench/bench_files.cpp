@@ -1,7 +1,9 @@
-// The data disc itself: saving and loading the largest lists.
+// The data disc itself: saving and loading the largest lists, as the programs do it: the
+// live run read in one block and viewed in place, written back from those views.
 #include <benchmark/benchmark.h>
 
 #include "common/common.h"
+#include "common/record_view.h"
 #include "floors.h"
 #include "measure.h"
 #include "support/test_machine.h"
@@ -26,8 +28,11 @@ void SaveProofDirectory(benchmark::State& state) {
       state,
       [&] {
         RecordFile f(m.disc, "B:IDE01.ZEM", kIde.record_length);
-        const auto list = read_list(f, kIde, 1, kMaxProofs);
-        write_list(f, kIde, 1, list);
+        const RecordList list(f, kIde, 1, kMaxProofs);
+        std::vector<std::string_view> records;
+        records.reserve(list.size());
+        for (const RecordView record : list) records.push_back(record.bytes());
+        write_list(f, kIde, 1, records);
         f.close();
       },
       [&] {
@@ -43,7 +48,10 @@ void LoadProofDirectory(benchmark::State& state) {
   const auto path = *m.disc.path_of("B:IDE01.ZEM");
   measure(
       state,
-      [&] { benchmark::DoNotOptimize(read_list(m.disc, "B:IDE01.ZEM", kIde, 1, kMaxProofs)); },
+      [&] {
+        const RecordFile f(m.disc, "B:IDE01.ZEM", kIde.record_length);
+        benchmark::DoNotOptimize(RecordList(f, kIde, 1, kMaxProofs));
+      },
       [&] { benchmark::DoNotOptimize(read_files({path})); });
 }
 BENCHMARK(LoadProofDirectory)->UseManualTime()->Unit(benchmark::kMicrosecond);
