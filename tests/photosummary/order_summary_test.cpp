@@ -252,5 +252,21 @@ TEST(OrderSummary, NamesSharingAFirstWordInterleaveIntoSeveralGroups) {
   EXPECT_EQ(lines[20].substr(0, 17), "ADAMS        8X10");
 }
 
+// Equal sort texts of two purchasers (2 and 3 are both "ADAMS") stand in the order the
+// report sort's steps leave them: 3X5 of 2, then 5X7 of 3, then 5X7 of 2, so that the
+// first group holds one line.
+TEST(OrderSummary, EqualTextsOfTwoPurchasersKeepTheReportSortsOrder) {
+  test::TestMachine m;
+  test::open_account(m);
+  m.put_file("B:FDE05.ZEM",
+             test::list_bytes(kFde, {purchase(2, 2, "F", "1", "1"), purchase(3, 2, "F", "1", "1"),
+                                     purchase(2, 1, "F", "1", "1")}));
+  m.esc();
+  ASSERT_EQ(m.run(run), ProgramName::ZEMB02);
+  EXPECT_EQ(m.trimmed(3), "PURCHASER:  ADAMS");
+  EXPECT_EQ(m.trimmed(7), screen_row("3X5", "1 ", "001H"));
+  EXPECT_EQ(m.trimmed(8), "");
+}
+
 }  // namespace
 }  // namespace zembra::zemb06
