@@ -110,39 +110,6 @@ std::vector<int> report_sort_order_of_views(const std::vector<std::string_view>&
   return order;
 }
 
-namespace {
-
-template <std::size_t Words>
-std::vector<int> packed_stable_order(const std::vector<std::string_view>& texts) {
-  std::vector<std::pair<Packed<Words>, int>> keys;
-  keys.reserve(texts.size());
-  for (std::size_t i = 0; i < texts.size(); ++i) keys.emplace_back(texts[i], static_cast<int>(i));
-  std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
-    if (a.first > b.first) return false;
-    if (b.first > a.first) return true;
-    return a.second < b.second;
-  });
-  std::vector<int> order;
-  order.reserve(keys.size());
-  for (const auto& key : keys) order.push_back(key.second);
-  return order;
-}
-
-}  // namespace
-
-std::vector<int> stable_sort_order_of_views(const std::vector<std::string_view>& texts) {
-  std::size_t longest = 0;
-  for (const std::string_view t : texts) longest = std::max(longest, t.size());
-  if (longest <= Packed<2>::kMaxLength) return packed_stable_order<2>(texts);
-  if (longest <= Packed<4>::kMaxLength) return packed_stable_order<4>(texts);
-  std::vector<int> order(texts.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    return texts[static_cast<std::size_t>(a)] < texts[static_cast<std::size_t>(b)];
-  });
-  return order;
-}
-
 SortTexts::SortTexts(std::size_t count, std::size_t bytes_each) {
   block_.reserve(count * bytes_each);
   starts_.reserve(count);

@@ -11,11 +11,6 @@ namespace zembra {
 // Positions (0-based) of texts in ascending order, as report_sort_order gives them.
 std::vector<int> report_sort_order_of_views(const std::vector<std::string_view>& texts);
 
-// Positions of texts in ascending order, equal texts in the order they were given. Where
-// equal texts cannot be told apart this is the report sort's order in effect, in fewer
-// steps for many texts: a report that finds its runs of equal texts alike may take it.
-std::vector<int> stable_sort_order_of_views(const std::vector<std::string_view>& texts);
-
 // Texts appended one after another to one block, then viewed: one heap block for all.
 class SortTexts {
  public:

@@ -170,17 +170,6 @@ OrderItems::OrderItems(Disc& disc, const HandOverBlock& block)
   });
 }
 
-namespace {
-
-// Two items the summary shows and groups alike, wherever they stand among equal texts.
-bool shown_alike(const OrderItem& a, const OrderItem& b) {
-  return a.purchaser == b.purchaser && a.purchaser_name == b.purchaser_name &&
-         a.size_text == b.size_text && a.quantity_text == b.quantity_text &&
-         a.proof.text() == b.proof.text() && a.format == b.format;
-}
-
-}  // namespace
-
 OrderGroups::OrderGroups(const OrderItems& items) : items_(items.items()) {
   // Each item's sort text, in a slot of its own in one block.
   constexpr std::size_t kSlot = kNameLength + kSizeTextLength + kQuantity.width +
@@ -199,17 +188,7 @@ OrderGroups::OrderGroups(const OrderItems& items) : items_(items.items()) {
     }
     texts.emplace_back(start, static_cast<std::size_t>(at - start));
   }
-  // Equal texts whose items show alike may stand in any order: the quicker stable order
-  // then gives the report sort's lines.
-  order_ = stable_sort_order_of_views(texts);
-  for (std::size_t k = 1; k < order_.size(); ++k) {
-    const auto a = static_cast<std::size_t>(order_[k - 1]);
-    const auto b = static_cast<std::size_t>(order_[k]);
-    if (texts[a] == texts[b] && !shown_alike(items_[a], items_[b])) {
-      order_ = report_sort_order_of_views(texts);
-      break;
-    }
-  }
+  order_ = report_sort_order_of_views(texts);
 
   lines_.reserve(order_.size());
   const OrderItem* before = nullptr;

@@ -50,19 +50,6 @@ TEST(ReportSort, PackedKeysOrderAsTheTexts) {
     }
     const std::vector<std::string_view> views(texts.begin(), texts.end());
     ASSERT_EQ(report_sort_order_of_views(views), sorted_by_texts(texts)) << round;
-    // The stable order: the same texts in the same sequence, equal ones by position.
-    const std::vector<int> stable = stable_sort_order_of_views(views);
-    const std::vector<int> report = sorted_by_texts(texts);
-    ASSERT_EQ(stable.size(), report.size());
-    for (std::size_t p = 0; p < stable.size(); ++p) {
-      ASSERT_EQ(texts[static_cast<std::size_t>(stable[p])],
-                texts[static_cast<std::size_t>(report[p])])
-          << round;
-      if (p > 0 && texts[static_cast<std::size_t>(stable[p])] ==
-                       texts[static_cast<std::size_t>(stable[p - 1])]) {
-        ASSERT_LT(stable[p - 1], stable[p]) << round;
-      }
-    }
   }
 }
 
