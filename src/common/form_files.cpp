@@ -27,7 +27,11 @@ FormRecord read_form_record(const RecordFile& file, int record) {
   const std::string_view bytes = file.bytes_of(record);
   if (bytes.empty()) return form;
   form.status = static_cast<std::uint8_t>(bytes[0]);
-  if (form.status == kLive) form.text = fit(bytes.substr(1), 80);
+  if (form.status == kLive) {
+    // Into the blank text's own block: cut or blank-filled to 80.
+    form.text.assign(bytes.substr(1, 80));
+    form.text.resize(80, ' ');
+  }
   return form;
 }
 
