@@ -70,6 +70,7 @@ bool close_together(std::initializer_list<RecordFile*> files, std::string& error
   std::vector<std::pair<std::string, std::string>> writes;
   Disc* disc = nullptr;
   for (RecordFile* f : files) {
+    if (f == nullptr) continue;  // a file the caller had no need to open
     f->close_tried_ = true;
     if (f->dirty_) writes.emplace_back(f->name_, f->bytes_);
     disc = &f->disc_;
@@ -79,7 +80,9 @@ bool close_together(std::initializer_list<RecordFile*> files, std::string& error
     error = disc->error();
     return false;
   }
-  for (RecordFile* f : files) f->dirty_ = false;
+  for (RecordFile* f : files) {
+    if (f != nullptr) f->dirty_ = false;
+  }
   return true;
 }
 

@@ -13,6 +13,7 @@
 namespace zembra {
 
 class RecordFile;
+// Writes the changed files in one replace_all; a null entry is a file the caller did not open.
 bool close_together(std::initializer_list<RecordFile*> files, std::string& error);
 
 class RecordFile {

@@ -175,16 +175,23 @@ bool save(Editor& ed, std::string& error) {
   const HandOverBlock& b = ed.block;
   Disc& disc = ed.machine.disc;
   const int kind = ed.kind.kind;
-  RecordFile names(disc, list_file_name(b, kNde), kNde.record_length);
-  RecordFile pages(disc, list_file_name(b, kApr), kApr.record_length);
-  RecordFile index(disc, list_file_name(b, kAde), kAde.record_length);
+  // Only the files this list writes: the purchasers, the album pages (their own list, or
+  // the blocks of deleted albums), the album index (its own list, or the entry of the pages).
+  std::optional<RecordFile> names;
+  std::optional<RecordFile> pages;
+  std::optional<RecordFile> index;
   std::optional<RecordFile> other;
-  RecordFile* list = kind == 4 ? &pages : kind == 7 ? &index : nullptr;
+  if (ed.kind.purchasers) names.emplace(disc, list_file_name(b, kNde), kNde.record_length);
+  if (kind == 4 || kind == 7) pages.emplace(disc, list_file_name(b, kApr), kApr.record_length);
+  if (kind == 7 || (kind == 4 && b.album_entry >= 1)) {
+    index.emplace(disc, list_file_name(b, kAde), kAde.record_length);
+  }
+  RecordFile* list = kind == 4 ? &*pages : kind == 7 ? &*index : nullptr;
   if (list == nullptr) {
     other.emplace(disc, list_file_name(b, *ed.kind.layout), ed.kind.layout->record_length);
     list = &*other;
   }
-  if (ed.kind.purchasers) write_names(names, kNde, ed.purchasers);
+  if (names) write_names(*names, kNde, ed.purchasers);
 
   // An entry never asked for goes back as it was stored (making it and encoding it again
   // gives the same bytes); the album pages make every entry for their print totals.
@@ -204,7 +211,7 @@ bool save(Editor& ed, std::string& error) {
     if (e.deleted) {
       if (kind == 7) {
         const long album = whole_part(e.cols[4]);
-        if (album >= 1 && album <= 6) free_album_block(pages, static_cast<int>(album));
+        if (album >= 1 && album <= 6) free_album_block(*pages, static_cast<int>(album));
       }
       continue;
     }
@@ -215,11 +222,11 @@ bool save(Editor& ed, std::string& error) {
   }
   write_list(*list, *ed.kind.layout, first_record(ed), records);
   if (kind == 4 && b.album_entry >= 1) {
-    update_album_index_entry(index, b.album_entry, decimal_text(static_cast<long>(records.size())),
+    update_album_index_entry(*index, b.album_entry, decimal_text(static_cast<long>(records.size())),
                              print_contents(totals, ed.sizes));
   }
-  return other ? close_together({&names, &pages, &index, &*other}, error)
-               : close_together({&names, &pages, &index}, error);
+  const auto opened = [](std::optional<RecordFile>& f) { return f ? &*f : nullptr; };
+  return close_together({opened(names), opened(pages), opened(index), opened(other)}, error);
 }
 
 }  // namespace zembra::zemb03
