@@ -36,13 +36,11 @@ void show_message(Console& console, int width, std::string_view text) {
 }
 
 void show_account_line(Console& console, const PageHeaderData& data) {
-  if (console.machine_type() != 2) {
-    console.move_to(24, 1);
-    console.write(account_line(data));
-    return;
-  }
-  console.write(account_line(data));
-  console.write("\r\x0b\x0b\x0b\x0b\x0b");
+  // Written from column 1 of its own row: from where the set-up leaves the cursor (after
+  // the last legend line) the line would run past column 80 and scroll the picture.
+  go_to_row(console, kAccountRow);
+  console.write(fit(account_line(data), 79));
+  if (console.machine_type() == 2) go_to_row(console, message_row(console));
 }
 
 void tell_operator(Console& console, int row, std::string_view text) {

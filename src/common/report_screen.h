@@ -1,7 +1,8 @@
 #pragma once
 // What the report programs share on the screen: rows reached by machine type (type 2 goes
-// home, a line end, then row - 2 line feeds), the message line of row 19, the account line
-// of row 24, and the print size names as the reports show them (first word of each name).
+// home, a line end, then row - 2 line feeds), the picture's rows on either machine, the
+// message line of row 19, the account line of row 24, and the print size names as the
+// reports show them (first word of each name).
 
 #include <string>
 #include <string_view>
@@ -15,19 +16,34 @@
 namespace zembra {
 
 inline constexpr int kMessageRow = 19;
+inline constexpr int kAccountRow = 24;
 // A free row of the multiple summary printout menu, for what a queued report must tell.
 inline constexpr int kQueueNoticeRow = 23;
 
 // Column 1 of the row.
 void go_to_row(Console& console, int row);
 
+// The screen row of a row of the set-up's picture, counted as on machine type 1. Type 2
+// clears the screen with a line end after it, so its picture stands one row lower; the
+// account line keeps the last row on both machines.
+constexpr int picture_row(int machine_type, int row) {
+  return machine_type == 2 ? row + 1 : row;
+}
+inline int picture_row(const Console& console, int row) {
+  return picture_row(console.machine_type(), row);
+}
+// The message line, where the report programs write their messages and prompts.
+inline int message_row(const Console& console) {
+  return picture_row(console, kMessageRow);
+}
+
 // Blank the first width columns of the message line and leave the cursor at its start.
 // Type 2 blanks the line the cursor stands on: a carriage return, the blanks, a return.
 void clear_message_line(Console& console, int width);
 void show_message(Console& console, int width, std::string_view text);
 
-// The account line on row 24; type 2 writes it on the current line, then a carriage
-// return and five rows up, so that the cursor stands on the message line.
+// The account line on row 24, on both machines; type 2 then goes to the message line, which
+// it clears where the cursor stands.
 void show_account_line(Console& console, const PageHeaderData& data);
 
 // Something the operator must know (a print job that did not go out, a work file not

@@ -52,7 +52,7 @@ void print_test_pattern(Machine& machine) {
   PrintJob job(machine.printer);
   for (std::string_view line : kTestPattern) job.line(line);
   const std::string failure = job.finish();
-  if (!failure.empty()) tell_operator(machine.console, kMessageRow, failure);
+  if (!failure.empty()) tell_operator(machine.console, message_row(machine.console), failure);
 }
 
 }  // namespace
@@ -208,7 +208,7 @@ void make_negative_labels(Machine& machine, const LabelContext& context) {
   }
   if (!row.empty()) print_row();
   const std::string failure = job.finish();
-  if (!failure.empty()) tell_operator(console, kMessageRow, failure);
+  if (!failure.empty()) tell_operator(console, message_row(console), failure);
 }
 
 }  // namespace zembra::zemb07

@@ -34,7 +34,7 @@ void show_total(Console& console, int m) {
 // Lines first to first + 9 (1-based) on rows 7 to 16, then the command prompt.
 void show_page(Console& console, const Summary& summary, int first) {
   const int m = static_cast<int>(summary.size());
-  if (console.machine_type() == 2) go_to_row(console, kFirstRow);
+  if (console.machine_type() == 2) go_to_row(console, picture_row(console, kFirstRow));
   for (int r = 0; r < kLinesPerPage; ++r) {
     const int n = first + r;
     // Whole rows of 79, so that nothing of the page before stays beside a shorter line.
@@ -60,7 +60,7 @@ ProgramName hand_counts_over(HandOverBlock& block, Machine& machine,
   write_print_counts(work, screen, count_prints(screen, lines));
   if (work.close()) return ProgramName::ZEMB05;
   // ZEMB05 must not print from counts that never reached the disc.
-  tell_operator(machine.console, queued ? kQueueNoticeRow : kMessageRow,
+  tell_operator(machine.console, queued ? kQueueNoticeRow : message_row(machine.console),
                 "PRINT COUNTS NOT WRITTEN: " + work.error());
   if (queued) block.queue_item = static_cast<std::int16_t>(-block.queue_item);
   return ProgramName::ZEMB02;
@@ -146,7 +146,7 @@ ProgramName run(HandOverBlock& block, Machine& machine) {
       show_message(console, kMessageWidth, "LISTING OUTPUT TO PRINTER ");
       const std::string failure =
           print_listing(machine.printer, listing, all_lines(), page_counter);
-      if (!failure.empty()) tell_operator(console, kMessageRow, failure);
+      if (!failure.empty()) tell_operator(console, message_row(console), failure);
       show_message(console, kMessageWidth, "ENTER COMMAND?");
     } else if (key::is(k, key::ctrl('G'))) {
       all_lines();  // the labels read them through labels.lines

@@ -43,7 +43,7 @@ void show_purchaser(Console& console, const OrderGroups& summary, const Purchase
   const bool kaypro = console.machine_type() == 2;
   clear_message_line(console, kMessageWidth);
   if (kaypro) {
-    go_to_row(console, kPurchaserRow);
+    go_to_row(console, picture_row(console, kPurchaserRow));
     console.write(blank_row());
     console.write('\r');
   } else {
@@ -56,7 +56,7 @@ void show_purchaser(Console& console, const OrderGroups& summary, const Purchase
 
   // Further lines of the purchaser are in the printed listing only.
   const int shown = std::min(kLinesShown, static_cast<int>(group.line_count));
-  if (kaypro) go_to_row(console, kFirstRow);
+  if (kaypro) go_to_row(console, picture_row(console, kFirstRow));
   for (int i = 0; i < shown; ++i) {
     const std::string row = screen_row(summary, summary.line(group, static_cast<std::size_t>(i)));
     if (kaypro) {
@@ -181,7 +181,7 @@ ProgramName run(HandOverBlock& block, Machine& machine) {
     } else if (key::is(k, key::ctrl('L'))) {
       show_message(console, kMessageWidth, "LISTING OUTPUT TO PRINTER ");
       const std::string failure = print_listing(machine.printer, header, summary, page_counter);
-      if (!failure.empty()) tell_operator(console, kMessageRow, failure);
+      if (!failure.empty()) tell_operator(console, message_row(console), failure);
       show_message(console, kMessageWidth, "ENTER COMMAND?");
     }
   }

@@ -12,29 +12,24 @@ constexpr int kLineWidth = 79;
 constexpr int kPageLimit = 55;  // a new page once this many lines are on the page
 
 // Where rows are reached: machine type 1 by position; machine type 2 from home by line
-// feeds, the picture standing one row lower there.
+// feeds. Rows are those of the picture.
 class Rows {
  public:
   explicit Rows(Console& console) : console_(console) {}
 
-  void go(int row) { go_to_row(console_, row); }
-  // A row of the picture: one lower on machine type 2 (the account row stays at 24).
-  int picture(int row) const { return console_.machine_type() == 2 ? row + 1 : row; }
+  void go(int row) { go_to_row(console_, picture_row(console_, row)); }
 
   void show(int row, const std::string& text) {
-    go(picture(row));
+    go(row);
     console_.write(fit(text, kLineWidth));
   }
   void message(std::string_view text) {
-    go(picture(kMessageRow));
+    go(kMessageRow);
     console_.write(blanks(kLineWidth));
-    go(picture(kMessageRow));
+    go(kMessageRow);
     console_.write(text);
   }
-  void account(const PageHeaderData& header) {
-    go(kAccountRow);
-    console_.write(fit(account_line(header), kLineWidth));
-  }
+  void account(const PageHeaderData& header) { show_account_line(console_, header); }
 
  private:
   Console& console_;
@@ -222,7 +217,7 @@ ProgramName run_report(HandOverBlock& block, Machine& machine, std::initializer_
       const std::string problem = job.finish();
       if (!problem.empty()) {
         rows.message("");
-        tell_operator(machine.console, rows.picture(kMessageRow), problem);
+        tell_operator(machine.console, message_row(machine.console), problem);
       }
       rows.message("ENTER COMMAND?");
     }

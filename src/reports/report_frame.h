@@ -29,10 +29,9 @@ inline std::vector<Section> one_section(Section&& section) {
   return sections;
 }
 
-// Rows of the screen (machine type 1; machine type 2 shows the picture one row lower).
+// Rows of the picture (counted as on machine type 1; see picture_row).
 inline constexpr int kFirstRow = 9;
 inline constexpr int kRowsShown = 10;
-inline constexpr int kAccountRow = 24;
 
 // A report, made at once or a piece at a time: a long report shows its first page
 // without waiting for the rest, which is made as the pages reach it (and all of it for

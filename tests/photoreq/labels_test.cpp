@@ -198,13 +198,14 @@ TEST(NegativeLabels, KayproDialogueStaysOnTheMessageLine) {
   test::TestMachine m;
   test::open_account(m, 26);
   m.block.machine_type = 2;
-  m.screen.cursor_row = 24;
+  m.console.set_machine_type(2);
+  m.console.move_to(24, 30);  // where the set-up leaves the cursor
   put_three_proofs(m);
   m.ctrl('G').type("NY2").type("7").enter().type("2").enter();
   EXPECT_FALSE(m.run(run));
-  EXPECT_EQ(m.screen.cursor_row, 19);
-  EXPECT_EQ(m.trimmed(19).substr(0, 14), "ENTER COMMAND?");
-  EXPECT_EQ(m.trimmed(18), "");
+  EXPECT_EQ(m.screen.cursor_row, 20);
+  EXPECT_EQ(m.trimmed(20).substr(0, 14), "ENTER COMMAND?");
+  EXPECT_EQ(m.trimmed(19), "");
   ASSERT_EQ(m.printer.jobs.size(), 1U);
   EXPECT_EQ(test::job_lines(m.printer.jobs[0])[0].substr(0, 26), "STUDIO NAME FOR NEG PR#: 2");
 }

@@ -154,20 +154,33 @@ TEST(RequirementsScreen, AccessDeniedOnMachineTypeZero) {
   EXPECT_EQ(m.trimmed(1), "ACCESS DENIED");
 }
 
-TEST(RequirementsScreen, KayproRowsFollowOneAnother) {
+// Machine type 2: the set-up's picture stands one row lower and leaves the cursor after its
+// last legend line (row 24, column 30). The account line goes on row 24 from column 1, so
+// nothing scrolls, and the rows follow the picture.
+TEST(RequirementsScreen, KayproRowsFollowThePicture) {
   TestMachine m;
   test::open_account(m, 27);
   m.block.machine_type = 2;
+  m.console.set_machine_type(2);
   put_proofs(m, 2);
-  // The set-up leaves the cursor on the last row.
-  m.screen.cursor_row = 24;
+  m.console.move_to(2, 16);
+  m.console.write("TOTAL PHOTOGRAPHS ORDERED");
+  m.console.move_to(24, 1);
+  m.console.write("<CTRL-P> VIEW PREVIOUS SCREEN");
   m.esc();
   ASSERT_EQ(m.run(run), ProgramName::ZEMB02);
-  EXPECT_EQ(m.text(24, 1, 15), "  ACCT#: A1234 ");
-  EXPECT_EQ(m.text(7, 1, 9), "001-01  H");
-  EXPECT_EQ(m.text(8, 1, 9), "001-02  H");
-  EXPECT_EQ(m.text(9, 12, 3), "!!.");
-  EXPECT_EQ(m.trimmed(19), "ENTER COMMAND?" + blanks(30) + "TOTAL NO. OF PROOFS IN ORDER = 2");
+  EXPECT_EQ(m.text(2, 16, 25), "TOTAL PHOTOGRAPHS ORDERED") << "the picture did not move";
+  EXPECT_EQ(m.row(24).substr(0, 51), "  ACCT#: A1234   NAME: SMITHSONIAN-JONPHOTO STUDIO ");
+  EXPECT_EQ(m.trimmed(23), "");
+  EXPECT_EQ(m.trimmed(7), "");
+  EXPECT_EQ(m.text(8, 1, 9), "001-01  H");
+  EXPECT_EQ(m.text(9, 1, 9), "001-02  H");
+  EXPECT_EQ(m.text(10, 12, 3), "!!.");
+  EXPECT_EQ(m.text(17, 12, 3), "!!.");
+  EXPECT_EQ(m.trimmed(18), "");
+  EXPECT_EQ(m.trimmed(20), "ENTER COMMAND?" + blanks(30) + "TOTAL NO. OF PROOFS IN ORDER = 2");
+  EXPECT_EQ(m.screen.cursor_row, 20);
+  EXPECT_EQ(m.screen.cursor_column, 15);
 }
 
 }  // namespace

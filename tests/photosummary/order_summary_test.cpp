@@ -214,19 +214,32 @@ TEST(OrderSummary, NoDataAndQueueRuns) {
   }
 }
 
-TEST(OrderSummary, KayproPage) {
+// Machine type 2 from where the set-up leaves the cursor (after the last legend line, row
+// 24, column 30): the account line on row 24 from column 1, the page one row lower.
+TEST(OrderSummary, KayproPageFollowsThePicture) {
   TestMachine m;
   test::open_account(m);
   m.block.machine_type = 2;
-  m.screen.cursor_row = 24;
+  m.console.set_machine_type(2);
+  m.console.move_to(2, 20);
+  m.console.write("SEPARATE PHOTOGRAPH ORDER SUMMARY");
+  m.console.move_to(4, 1);
+  m.console.write("PURCHASER:  ");
+  m.console.move_to(24, 1);
+  m.console.write("<CTRL-P> VIEW PREVIOUS SCREEN");
   put_two_purchasers(m);
   m.ctrl('N');
   EXPECT_FALSE(m.run(run));
-  EXPECT_EQ(m.trimmed(3), "PURCHASER:  ZED");
-  EXPECT_EQ(m.trimmed(7), screen_row("8X10", "1 ", "001H"));
-  EXPECT_EQ(m.trimmed(8), "");
-  EXPECT_EQ(m.trimmed(19), "ENTER COMMAND?");
-  EXPECT_EQ(m.screen.cursor_row, 19);
+  EXPECT_EQ(m.text(2, 20, 33), "SEPARATE PHOTOGRAPH ORDER SUMMARY") << "the picture did not move";
+  EXPECT_EQ(m.trimmed(3), "");
+  EXPECT_EQ(m.trimmed(4), "PURCHASER:  ZED");
+  EXPECT_EQ(m.trimmed(7), "");
+  EXPECT_EQ(m.trimmed(8), screen_row("8X10", "1 ", "001H"));
+  EXPECT_EQ(m.trimmed(9), "");
+  EXPECT_EQ(m.trimmed(20), "ENTER COMMAND?");
+  EXPECT_EQ(m.text(24, 1, 9), "  ACCT#: ");
+  EXPECT_EQ(m.trimmed(23), "");
+  EXPECT_EQ(m.screen.cursor_row, 20);
 }
 
 }  // namespace

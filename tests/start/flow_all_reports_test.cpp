@@ -70,6 +70,27 @@ TEST_P(FlowEveryReport, GoesBackToTheAccountMenuOnAnEmptyAccount) {
   EXPECT_EQ(m->block.account_number, 1);
 }
 
+// Machine type 2 shows the same report one row lower: the set-up's picture stands there
+// and every report program writes into it, from the first page and after paging on. Only
+// the account line keeps row 24, over the last legend line; nothing scrolls.
+TEST_P(FlowEveryReport, KayproShowsTheSameScreenOneRowLower) {
+  const MenuReport& report = GetParam();
+  for (const char* more : {"", "<^N>", "<^N><^P>"}) {
+    SCOPED_TRACE(more);
+    const std::string keys = script({everything(), report.keys, more});
+    auto ibm = run_system(keys, true, 1);
+    auto kaypro = run_system(keys, true, 2);
+    EXPECT_EQ(kaypro->trimmed(1), "") << dump(*kaypro);
+    for (int r = 1; r <= 22; ++r) {
+      EXPECT_EQ(kaypro->row(r + 1), ibm->row(r)) << "row " << r << dump(*kaypro) << dump(*ibm);
+    }
+    EXPECT_EQ(kaypro->row(24), ibm->row(24)) << dump(*kaypro);
+    EXPECT_EQ(kaypro->text(24, 1, 32), "  ACCT#: 1001    NAME: SMITH    ") << dump(*kaypro);
+    EXPECT_EQ(kaypro->screen.cursor_row, ibm->screen.cursor_row + 1);
+    EXPECT_EQ(kaypro->screen.cursor_column, ibm->screen.cursor_column);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Reports, FlowEveryReport, ::testing::ValuesIn(kReports),
                          [](const ::testing::TestParamInfo<MenuReport>& param) {
                            return std::string(param.param.name);
