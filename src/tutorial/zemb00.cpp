@@ -72,14 +72,16 @@ constexpr PageLine kPage3[] = {
 
 constexpr PageLine kPage4[] = {
     {1, "One of the selection menus allows the preselection of many different"},
-    {3, "reports.  Mark each report you want, then move the 'X' to the"},
-    {5, "'EXECUTE SELECTED PRINTOUTS' option and type X.  All of the marked"},
-    {7, "reports are then printed one after the other, without any further"},
-    {9, "questions."},
-    {13, "The same 'CR'/'BKSP'/'X' keys are used to move and select functions"},
-    {15, "in this menu.  Typing X on a function shows a 'P' in its box, so you"},
-    {17, "can see which reports are preselected.  Typing X on the same function"},
-    {19, "again makes the 'P' disappear, and the report is no longer selected."},
+    {3, "reports.  Mark each report you want with an X, then move the 'X' to"},
+    {5, "the 'EXECUTE SELECTED PRINTOUTS' option and type X once more.  All of"},
+    {7, "the marked reports are then printed one after the other, without any"},
+    {9, "further questions, so that a whole set of printouts can be left to"},
+    {11, "run by itself."},
+    {14, "The same 'CR'/'BKSP'/'X' keys are used to move and select functions"},
+    {16, "in this menu.  Typing X on a function shows a 'P' in its box, so you"},
+    {18, "can see at a glance which reports are preselected.  Typing X on the"},
+    {20, "same function again makes the 'P' disappear, and that report is no"},
+    {22, "longer selected."},
 };
 
 constexpr PageLine kPage5[] = {
@@ -158,7 +160,8 @@ constexpr PageLine kPage9[] = {
     {6, "cursor starts on the first field of the display, and you simply type"},
     {8, "over the data already there.  A carriage return moves the cursor to"},
     {10, "the start of the next entry.  The escape key (ESC) saves the screen"},
-    {12, "data on the disc and returns you to a selection menu."},
+    {12, "data on the disc and returns you to a selection menu.  The fact sheet"},
+    {14, "and the status timeline of an account are static displays."},
 };
 
 constexpr PageLine kPage10[] = {
@@ -179,16 +182,17 @@ constexpr PageLine kPage11[] = {
     {7, "be given at any time, but only the ones listed at the bottom of the"},
     {9, "current display will work there.  A command is given by holding down"},
     {11, "the CTRL key while you press the letter of the command, for example"},
-    {13, "CTRL and A together to add a new entry."},
+    {13, "CTRL and A together to add a new entry.  The command keys of each"},
+    {15, "display are listed on its bottom rows."},
 };
 
 constexpr PageLine kPage12[] = {
     {1, "Every field has the column size defined by a series of tilde symbols"},
     {3, "('^^^^^^^') underlining it.  Your input cannot be longer than the"},
     {5, "field length shown by that underline."},
-    {9, "If you give a control-key command in error in a column display, you"},
-    {11, "can leave it by giving another one, such as CTRL-N or CTRL-P, which"},
-    {13, "only change the screen view."},
+    {10, "If you give a control-key command in error in a column display, you"},
+    {12, "can leave it by giving another one, such as CTRL-N or CTRL-P, which"},
+    {14, "only change the screen view."},
 };
 
 constexpr PageLine kPage13[] = {
@@ -207,16 +211,21 @@ constexpr PageLine kPage14[] = {
     {5, "column, ready for the new entry.  A column whose heading underline"},
     {7, "carries the ditto code (---''--- or -'-) is copied from the row just"},
     {9, "above when you type a carriage return in it, so that you need not"},
-    {11, "type the same purchaser or print size over and over again."},
+    {11, "type the same purchaser or print size over and over again.  Type new"},
+    {13, "data over it whenever the entry differs, and end each column with a"},
+    {15, "carriage return as usual."},
 };
 
 constexpr PageLine kPage15[] = {
     {1, "EDIT/MODIFY EXISTING DATA (CTRL-E) allows you to modify an existing"},
     {3, "entry.  Give the number of the entry; the carriage return then moves"},
     {5, "the cursor to the column you want to change.  Type the new data over"},
-    {7, "the old and enter it with a carriage return."},
+    {7, "the old and enter it with a carriage return.  A carriage return on a"},
+    {9, "column you do not type in keeps what it holds."},
     {11, "Only the entries shown on the screen can be edited.  The other entries"},
-    {13, "are brought into view with CTRL-N or CTRL-P, ten entries at a time."},
+    {13, "are brought into view with CTRL-N (the next ten entries) or CTRL-P"},
+    {15, "(the ten before), and the entry you want is then given by its number"},
+    {17, "as before."},
 };
 
 constexpr PageLine kPage16[] = {
@@ -224,14 +233,19 @@ constexpr PageLine kPage16[] = {
     {3, "a new entry between two existing ones.  Inserting works like editing,"},
     {5, "with a blank line opened at the position you ask for.  It is useful"},
     {7, "for resequencing album data or proof directory data."},
+    {9, "Give the number of the entry that the new one is to come before; the"},
+    {11, "entries from there on move down by one."},
 };
 
 constexpr PageLine kPage17[] = {
     {1, "DELETE EXISTING ENTRY (CTRL-D) allows you to remove an entry from "},
-    {3, "the list.  The deleted entry stays on the screen and shows"},
-    {5, "('* *  D E L E T E D  * *') until you leave the display."},
-    {9, "An entry deleted by mistake is restored by editing it: give CTRL-E"},
-    {11, "with its entry number and move the cursor to its first column."},
+    {3, "the list.  Give the number of the entry to delete.  The deleted entry"},
+    {5, "stays on the screen and shows ('* *  D E L E T E D  * *') until you"},
+    {7, "leave the display with ESC, which removes it from the list."},
+    {11, "An entry deleted by mistake is restored by editing it: give CTRL-E"},
+    {13, "with its entry number and move the cursor to its first column.  The"},
+    {15, "entry is then part of the list again, with the data it held before"},
+    {17, "it was deleted."},
 };
 
 constexpr PageLine kPage18[] = {

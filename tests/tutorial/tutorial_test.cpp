@@ -67,6 +67,35 @@ TEST_P(Tutorial, EachKeyTurnsToTheNextPage) {
   }
 }
 
+// The rows each page uses: its first and last written rows, with nothing above or below.
+struct PageRows {
+  int page;
+  int first;
+  int last;
+};
+
+constexpr PageRows kPageRows[] = {
+    {1, 3, 22},  {2, 2, 23},  {3, 1, 20},  {4, 1, 22},  {5, 2, 12},  {6, 3, 19},  {7, 3, 22},
+    {8, 1, 22},  {9, 1, 14},  {10, 1, 18}, {11, 1, 15}, {12, 1, 14}, {13, 1, 13}, {14, 1, 15},
+    {15, 1, 17}, {16, 1, 11}, {17, 1, 17}, {18, 1, 5},  {19, 1, 22}, {20, 2, 8},
+};
+
+TEST_P(Tutorial, EveryPageUsesItsRows) {
+  for (const PageRows& p : kPageRows) {
+    TestMachine t;
+    t.block = m.block;
+    t.type(std::string(static_cast<std::size_t>(p.page - 1), ' '));
+    EXPECT_FALSE(t.run(zemb00::run)) << p.page;
+    EXPECT_NE(t.trimmed(p.first), "") << "page " << p.page << " row " << p.first;
+    EXPECT_NE(t.trimmed(p.last), "") << "page " << p.page << " row " << p.last;
+    for (int r = 1; r < p.first; ++r)
+      EXPECT_EQ(t.trimmed(r), "") << "page " << p.page << " row " << r;
+    for (int r = p.last + 1; r <= Screen::kRows; ++r) {
+      EXPECT_EQ(t.trimmed(r), "") << "page " << p.page << " row " << r;
+    }
+  }
+}
+
 TEST_P(Tutorial, FirstPageLayout) {
   EXPECT_FALSE(m.run(zemb00::run));
   EXPECT_EQ(m.trimmed(1), "");
