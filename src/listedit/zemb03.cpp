@@ -65,6 +65,8 @@ ProgramName run(HandOverBlock& block, Machine& machine) {
     show_page(ed);
   } else {
     ed.last = 0;
+    // The files are read: the message row is the prompts' and markers' again.
+    clear_message_row(ed);
     next = add(ed);
   }
   while (!next.leave) {
