@@ -15,6 +15,9 @@ struct HelpLine {
   std::string_view text;
 };
 
+// The sign that a key is wanted, on the pages that would otherwise give none.
+constexpr std::string_view kPressAnyKey = "  Press any key to continue.";
+
 constexpr HelpLine kPage1[] = {
     {2, "   The MERIDANE    is designed to help the professional photographer "},
     {3, "keep accurate records of wedding assignments.  It sorts each order into"},
@@ -26,7 +29,7 @@ constexpr HelpLine kPage1[] = {
     {10, "moves the selector 'X' down to the next selection, and typing 'X' passes"},
     {11, "control to the selection under it.  The backspace key moves the selector"},
     {12, "'X' up to the previous selection."},
-    {17, "  Press any key to continue."},
+    {17, kPressAnyKey},
 };
 
 constexpr std::string_view kBoxEdge =
@@ -46,6 +49,7 @@ constexpr HelpLine kPage2[] = {
     {15, kBoxSide},
     {16, kBoxSide},
     {17, kBoxEdge},
+    {20, kPressAnyKey},
 };
 
 constexpr HelpLine kPage3[] = {

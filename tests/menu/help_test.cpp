@@ -36,6 +36,12 @@ TEST_P(Help, PagesInTurn) {
   EXPECT_EQ(p2.trimmed(14), "* INITIALIZATION * --> *   DATA ENTRY    * --> *   SUMMARIES   *");
   EXPECT_EQ(p2.trimmed(17), p2.trimmed(11));
   EXPECT_EQ(p2.trimmed(16), p2.trimmed(12));
+  // Page 2 ends in a drawing: it asks for a key as page 1 does.
+  EXPECT_EQ(p2.trimmed(18), "");
+  EXPECT_EQ(p2.trimmed(19), "");
+  EXPECT_EQ(p2.trimmed(20), "  Press any key to continue.");
+  EXPECT_EQ(p2.screen.cursor_row, 20);
+  EXPECT_EQ(p2.screen.cursor_column, 29);
 
   TestMachine p4;
   p4.block = m.block;
