@@ -97,6 +97,8 @@ int Disc::read_path(const std::string& path, std::size_t most, std::string& byte
 std::string Disc::read_all(std::string_view name, std::size_t most) const {
   const auto path = path_text(name);
   if (!path) return {};
+  // What is read must be all of one save: one whose renames broke off is finished first.
+  settle_all();
   std::string bytes;
   const int code = read_path(*path, most, bytes);
   if (code == 0 || code == ENOENT || code == ENOTDIR) return bytes;
@@ -136,7 +138,7 @@ void Disc::make_folders(const std::string& path) {
   }
 }
 
-bool Disc::sync_folder(const std::string& folder) {
+bool Disc::sync_folder(const std::string& folder) const {
   const int fd = fs_->open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (fd < 0) return false;
   int r = fs_->fsync(fd);
@@ -227,7 +229,7 @@ bool Disc::write_record(const std::string& path, std::string_view text) {
 bool Disc::replace(std::string_view name, std::string_view bytes) {
   error_.clear();
   error_code_ = 0;
-  for (const std::string& folder : std::set<std::string>(unsettled_)) settle(folder);
+  settle_all();
   const bool durable = !work_file(name);
   const auto staged = stage(name, bytes, durable);
   if (!staged || !rename_into_place(name, *staged)) {
@@ -247,7 +249,7 @@ bool Disc::replace_all(const std::vector<std::pair<std::string, std::string>>& f
   error_.clear();
   error_code_ = 0;
   if (files.empty()) return true;
-  for (const std::string& folder : std::set<std::string>(unsettled_)) settle(folder);
+  settle_all();
   std::vector<std::string> staged;
   std::vector<CommitEntry> entries;
   auto drop_staged = [&] {
@@ -307,7 +309,12 @@ bool Disc::replace_all(const std::vector<std::pair<std::string, std::string>>& f
   return true;
 }
 
-void Disc::settle(const std::string& folder) {
+void Disc::settle_all() const {
+  if (unsettled_.empty()) return;
+  for (const std::string& folder : std::set<std::string>(unsettled_)) settle(folder);
+}
+
+void Disc::settle(const std::string& folder) const {
   const std::string record = folder + "/" + kCommitRecordName;
   std::string text;
   if (read_path(record, 1 << 20, text) == ENOENT) {

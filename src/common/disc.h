@@ -69,13 +69,14 @@ class Disc : public NoticeSource {
   // The bytes at path (at most `most`); 0, or errno, or kNotRegular.
   int read_path(const std::string& path, std::size_t most, std::string& bytes) const;
   void make_folders(const std::string& path);
-  bool sync_folder(const std::string& folder);
+  bool sync_folder(const std::string& folder) const;
   // Write (and with durable, sync) name's new bytes beside it; the temporary path.
   std::optional<std::string> stage(std::string_view name, std::string_view bytes, bool durable);
   bool rename_into_place(std::string_view name, const std::string& staged);
   bool write_record(const std::string& path, std::string_view text);
   // Finish or undo the save whose commit record stands in this folder.
-  void settle(const std::string& folder);
+  void settle(const std::string& folder) const;
+  void settle_all() const;
   void fail(std::string_view what, std::string_view name, int code);
 
   std::filesystem::path root_;
@@ -85,7 +86,7 @@ class Disc : public NoticeSource {
   mutable std::map<std::string, std::string, std::less<>> unreadable_;
   mutable std::vector<std::string> notices_;
   // Folders whose commit record a failed rename left behind in this session.
-  std::set<std::string> unsettled_;
+  mutable std::set<std::string> unsettled_;
 };
 
 }  // namespace zembra
