@@ -25,6 +25,7 @@ struct StuckDisc {
   bool read_only;
   bool full;
   const char* line;
+  const char* reason;
 };
 
 class StartOnAStuckDisc : public ::testing::TestWithParam<StuckDisc> {};
@@ -42,13 +43,17 @@ TEST_P(StartOnAStuckDisc, StartsAndTheMenuSaysWhy) {
   EXPECT_EQ(m.run(zemb02::run), std::nullopt);  // the menu waits for its first key
   EXPECT_EQ(m.trimmed(24), c.line);
   EXPECT_EQ(m.text(3, 19, 33), "M E R I D A N E      Version 1.23");
+  EXPECT_FALSE(m.disc.replace("B:NDE01.ZEM", "X"));
+  EXPECT_NE(m.disc.error().find(c.reason), std::string::npos) << m.disc.error();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Discs, StartOnAStuckDisc,
     ::testing::Values(
-        StuckDisc{"ReadOnly", true, false, "DATA DISC IS READ-ONLY  -  NOTHING CAN BE SAVED"},
-        StuckDisc{"Full", false, true, "DATA DISC IS FULL  -  NOTHING CAN BE SAVED"}),
+        StuckDisc{"ReadOnly", true, false, "DATA DISC IS READ-ONLY  -  NOTHING CAN BE SAVED",
+                  "Read-only file system"},
+        StuckDisc{"Full", false, true, "DATA DISC IS FULL  -  NOTHING CAN BE SAVED",
+                  "No space left on device"}),
     [](const auto& param_info) { return std::string(param_info.param.what); });
 
 // The date does not replace a master file that could not be read.
