@@ -1,8 +1,8 @@
 #include "common/commit_record.h"
 
 #include <cinttypes>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace zembra {

@@ -33,7 +33,8 @@ class Disc : public NoticeSource {
   // that exists but cannot be read (refused, an I/O error, not a regular file) also reads
   // empty, but is remembered: read_failure() names the reason, the operator is told, and
   // no save of this session writes over it.
-  std::string read_all(std::string_view name, std::size_t most = static_cast<std::size_t>(-1)) const;
+  std::string read_all(std::string_view name,
+                       std::size_t most = static_cast<std::size_t>(-1)) const;
   bool exists(std::string_view name) const;
   // Why the file could not be read in this session; empty when it could.
   std::string read_failure(std::string_view name) const;

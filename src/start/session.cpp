@@ -1,6 +1,6 @@
-#include "start/system.h"
-
 #include <cerrno>
+
+#include "start/system.h"
 
 namespace zembra {
 

@@ -78,12 +78,12 @@ TEST(CommitRecord, ReadsBackAndIsNotWholeWhenCutOrChanged) {
 
 TEST(CommitSave, TheSaveTakesTheseSteps) {
   // The record is synced with the folder before the first rename and goes after the last.
-  EXPECT_EQ(steps_of_a_save(),
-            (std::vector<std::string>{
-                "write B/FDE01.ZEM.new", "fsync B/FDE01.ZEM.new", "write B/NDE01.ZEM.new",
-                "fsync B/NDE01.ZEM.new", "write B/COMMIT", "fsync B/COMMIT", "fsync data/B",
-                "rename B/FDE01.ZEM.new", "rename B/NDE01.ZEM.new", "unlink B/COMMIT",
-                "fsync data/B"}));
+  EXPECT_EQ(
+      steps_of_a_save(),
+      (std::vector<std::string>{"write B/FDE01.ZEM.new", "fsync B/FDE01.ZEM.new",
+                                "write B/NDE01.ZEM.new", "fsync B/NDE01.ZEM.new", "write B/COMMIT",
+                                "fsync B/COMMIT", "fsync data/B", "rename B/FDE01.ZEM.new",
+                                "rename B/NDE01.ZEM.new", "unlink B/COMMIT", "fsync data/B"}));
 }
 
 // The power goes at every step of the save; after it a start finds both files of before
@@ -106,8 +106,8 @@ TEST(CommitSave, APowerCutAtEveryStepLeavesOneSide) {
     Disc after(root);
     after.remove_leftovers("B:");
     const Files now = on_disc(root);
-    EXPECT_TRUE(now == kOld || now == kNew) << "step " << n << ": " << now[0].second << " / "
-                                            << now[1].second;
+    EXPECT_TRUE(now == kOld || now == kNew)
+        << "step " << n << ": " << now[0].second << " / " << now[1].second;
     EXPECT_TRUE(other_files(root).empty()) << "step " << n << ": " << other_files(root)[0];
     some_old = some_old || now == kOld;
     some_new = some_new || now == kNew;
@@ -223,8 +223,8 @@ TEST_P(FolderSyncs, AFailedFolderSyncIsAFailedSave) {
     FaultFileSystem fs;
     Disc disc(dir.path(), fs);
     fs.faults().folder_sync_errno = c.error;
-    const bool saved = together ? disc.replace_all(kNew)
-                                : disc.replace(kNew[1].first, kNew[1].second);
+    const bool saved =
+        together ? disc.replace_all(kNew) : disc.replace(kNew[1].first, kNew[1].second);
     EXPECT_EQ(saved, c.saved) << c.what << (together ? " together" : " alone");
     if (!c.saved) {
       EXPECT_NE(disc.error().find("Input/output error"), std::string::npos) << disc.error();

@@ -18,8 +18,8 @@ namespace {
 
 using test::TestMachine;
 
-const std::string kNames = std::string("\x09") + "JONES     " + "\x09" + "SMITH     " + "\xff" +
-                           "LR        ";
+const std::string kNames =
+    std::string("\x09") + "JONES     " + "\x09" + "SMITH     " + "\xff" + "LR        ";
 
 struct ReadFault {
   const char* what;

@@ -295,7 +295,10 @@ class CrashSaves : public ::testing::Test {
             << "N=" << n << ": " << file << " left after the start";
       }
       std::cout << "[ crash    ] N=" << n << ": killed;" << line << "; after the start: "
-                << (all_old ? "old" : recovered == final_ ? "new" : "between") << "\n";
+                << (all_old               ? "old"
+                    : recovered == final_ ? "new"
+                                          : "between")
+                << "\n";
       ASSERT_TRUE(into_account()) << "N=" << n << "\n" << t().dump();
       if (s.after) s.after(recovered);
       if (HasFatalFailure()) return;

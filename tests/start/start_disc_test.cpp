@@ -14,7 +14,7 @@ using test::TestMachine;
 
 std::string identified_master() {
   std::string master(81 * 31, ' ');
-  master[81 * 2] = 9;   // record 3 live: the disc has its label
+  master[81 * 2] = 9;  // record 3 live: the disc has its label
   master[81 * 3] = 9;
   master[81 * 30] = 9;  // record 31 live: the studio has named itself
   return master;
@@ -49,11 +49,11 @@ TEST_P(StartOnAStuckDisc, StartsAndTheMenuSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Discs, StartOnAStuckDisc,
-    ::testing::Values(
-        StuckDisc{"ReadOnly", true, false, "DATA DISC IS READ-ONLY  -  NOTHING CAN BE SAVED",
-                  "Read-only file system"},
-        StuckDisc{"Full", false, true, "DATA DISC IS FULL  -  NOTHING CAN BE SAVED",
-                  "No space left on device"}),
+    ::testing::Values(StuckDisc{"ReadOnly", true, false,
+                                "DATA DISC IS READ-ONLY  -  NOTHING CAN BE SAVED",
+                                "Read-only file system"},
+                      StuckDisc{"Full", false, true, "DATA DISC IS FULL  -  NOTHING CAN BE SAVED",
+                                "No space left on device"}),
     [](const auto& param_info) { return std::string(param_info.param.what); });
 
 // The date does not replace a master file that could not be read.

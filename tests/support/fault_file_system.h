@@ -25,12 +25,12 @@ struct FaultPlan {
   int fail_write = 0;
   int fail_fsync = 0;
   int fail_rename = 0;
-  int fail_at_step = 0;        // whatever the step is, with EIO
-  bool disc_full = false;      // every write: ENOSPC
-  bool read_only = false;      // every open for writing, rename, unlink, mkdir: EROFS
-  int folder_sync_errno = 0;   // every fsync of a folder fails with it
-  std::string only;            // when set, open and read faults hit only paths ending so
-  int kill_at_step = 0;        // SIGKILL before the step
+  int fail_at_step = 0;       // whatever the step is, with EIO
+  bool disc_full = false;     // every write: ENOSPC
+  bool read_only = false;     // every open for writing, rename, unlink, mkdir: EROFS
+  int folder_sync_errno = 0;  // every fsync of a folder fails with it
+  std::string only;           // when set, open and read faults hit only paths ending so
+  int kill_at_step = 0;       // SIGKILL before the step
 };
 
 class FaultFileSystem : public FileSystem {
@@ -87,8 +87,8 @@ class FaultFileSystem : public FileSystem {
   std::filesystem::path root_;
   int cut_at_ = 0;
   bool dead_ = false;
-  std::map<ino_t, std::string> synced_;                           // a file's synced bytes
-  std::map<std::string, std::map<std::string, ino_t>> entries_;   // a folder's synced entries
+  std::map<ino_t, std::string> synced_;                          // a file's synced bytes
+  std::map<std::string, std::map<std::string, ino_t>> entries_;  // a folder's synced entries
   std::map<ino_t, int> held_;  // read fds that keep every inode seen from being reused
 };
 
