@@ -97,6 +97,9 @@ int Disc::read_path(const std::string& path, std::size_t most, std::string& byte
 std::string Disc::read_all(std::string_view name, std::size_t most) const {
   const auto path = path_text(name);
   if (!path) return {};
+  if (const auto held = work_in_memory_.find(name); held != work_in_memory_.end()) {
+    return held->second.substr(0, most);
+  }
   // What is read must be all of one save: one whose renames broke off is finished first.
   settle_all();
   std::string bytes;
@@ -115,6 +118,7 @@ std::string Disc::read_failure(std::string_view name) const {
 
 bool Disc::exists(std::string_view name) const {
   const auto path = path_text(name);
+  if (work_in_memory_.contains(name)) return true;
   struct stat info {};
   return path && fs_->stat(path->c_str(), info) == 0 && S_ISREG(info.st_mode);
 }
@@ -231,7 +235,17 @@ bool Disc::replace(std::string_view name, std::string_view bytes) {
   error_code_ = 0;
   settle_all();
   const bool durable = !work_file(name);
+  if (const auto held = work_in_memory_.find(name); held != work_in_memory_.end()) {
+    held->second = bytes;
+    return true;
+  }
   const auto staged = stage(name, bytes, durable);
+  if (!staged && !durable && (error_code_ == EROFS || error_code_ == ENOSPC)) {
+    work_in_memory_.emplace(std::string(name), std::string(bytes));
+    error_.clear();
+    error_code_ = 0;
+    return true;
+  }
   if (!staged || !rename_into_place(name, *staged)) {
     if (staged) fs_->unlink(staged->c_str());
     return false;

@@ -41,7 +41,8 @@ class Disc : public NoticeSource {
 
   // Replace a data file by these bytes, or leave it wholly as it was: temporary file in
   // the same folder, fsync, rename, fsync of the folder. The work files HEAD.ZEM and
-  // TOTEMP.ZEM are written anew before every use: they are renamed into place unsynced.
+  // TOTEMP.ZEM are written anew before every use: they are renamed into place unsynced,
+  // and on a disc that takes no writes they are kept in memory instead.
   // False and error() on failure; a failed sync is a failed save.
   bool replace(std::string_view name, std::string_view bytes);
 
@@ -88,6 +89,9 @@ class Disc : public NoticeSource {
   mutable std::vector<std::string> notices_;
   // Folders whose commit record a failed rename left behind in this session.
   mutable std::set<std::string> unsettled_;
+  // The work files of a disc that takes no writes (read-only or full): kept here for the
+  // session, as every program runs in this process and nothing reads them after it.
+  std::map<std::string, std::string, std::less<>> work_in_memory_;
 };
 
 }  // namespace zembra

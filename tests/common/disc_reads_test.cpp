@@ -165,6 +165,28 @@ TEST(Replace, WorkFilesAreNotSynced) {
   }
 }
 
+// On a disc that takes no writes the work files live in memory for the session, so that
+// every screen can still be set up; a data file is not saved.
+TEST(Replace, WorkFilesOfADiscThatTakesNoWritesStayInMemory) {
+  for (const bool read_only : {true, false}) {
+    TestMachine m;
+    m.put_file("B:HEAD.ZEM", "OLD HEADINGS");
+    m.faults().read_only = read_only;
+    m.faults().disc_full = !read_only;
+    EXPECT_TRUE(m.disc.replace("B:HEAD.ZEM", "NEW HEADINGS")) << m.disc.error();
+    EXPECT_EQ(m.disc.read_all("B:HEAD.ZEM"), "NEW HEADINGS");
+    EXPECT_EQ(m.disc.read_all("B:HEAD.ZEM", 3), "NEW");
+    EXPECT_TRUE(m.disc.exists("B:HEAD.ZEM"));
+    EXPECT_TRUE(m.disc.replace("B:HEAD.ZEM", "NEWER"));
+    EXPECT_EQ(m.disc.read_all("B:HEAD.ZEM"), "NEWER");
+    EXPECT_FALSE(m.disc.replace("B:NDE01.ZEM", "NAMES"));
+    m.faults() = test::FaultPlan{};
+    EXPECT_EQ(test::TestMachine().disc.read_all("B:HEAD.ZEM"), "");
+    Disc other(m.dir.path());
+    EXPECT_EQ(other.read_all("B:HEAD.ZEM"), "OLD HEADINGS");
+  }
+}
+
 // The console shows the disc's line on row 24 before the next key, once, and leaves the
 // cursor where the program put it.
 TEST(Notices, ShownOnceBeforeTheNextKey) {

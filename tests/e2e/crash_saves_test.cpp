@@ -5,7 +5,10 @@
 // byte for byte, and the system must work on what is there.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -318,6 +321,76 @@ class CrashSaves : public ::testing::Test {
   bool keeper_ = false;
   const char* program_ = kProgram;
 };
+
+std::string photo(int purchaser, int size, char kind, const std::string& qty,
+                  const std::string& proof);
+
+// The program's own process (a child of the pane's shell).
+pid_t program_pid(pid_t shell) {
+  std::istringstream children(
+      contents("/proc/" + std::to_string(shell) + "/task/" + std::to_string(shell) + "/children"));
+  long pid = 0;
+  children >> pid;
+  return static_cast<pid_t>(pid);
+}
+
+// A named pipe in place of the purchaser list: the list says so and the session still ends
+// at once on SIGTERM (a blocking open would hold it for ever).
+TEST_F(CrashSaves, ANamedPipeForADataFileIsRefusedAndNothingHangs) {
+  program_ = ZEMBRA_BINARY;
+  put_account();
+  std::filesystem::remove(drive() / "NDE01.ZEM");
+  ASSERT_EQ(::mkfifo((drive() / "NDE01.ZEM").c_str(), 0644), 0);
+  launch(0);
+  ASSERT_TRUE(into_account()) << t().dump();
+  choose(5);  // SEPARATE PHOTOGRAPH PURCHASE
+  ASSERT_TRUE(see(24, 1, "FILE CANNOT BE READ  B:NDE01.ZEM: NOT A DATA FILE")) << t().dump();
+  const pid_t pid = program_pid(t().pane_pid());
+  ASSERT_GT(pid, 0);
+  ::kill(pid, SIGTERM);
+  for (int i = 0; i < 100 && !ended(); ++i) std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(status(), 128 + SIGTERM);
+}
+
+// A data disc mounted read-only: the program starts, says so on the menu, shows and prints
+// the lists, and a save says why it cannot be made. (Needs the right to mount a tmpfs.)
+TEST_F(CrashSaves, AReadOnlyDataDiscStartsAndSaysSo) {
+  program_ = ZEMBRA_BINARY;
+  std::filesystem::create_directories(data());
+  if (std::system(("mount -t tmpfs zembra-ro '" + data().string() + "' 2>/dev/null").c_str()) !=
+      0) {
+    GTEST_SKIP() << "no right to mount a tmpfs here";
+  }
+  struct Unmount {
+    std::filesystem::path at;
+    ~Unmount() { [[maybe_unused]] int r = std::system(("umount '" + at.string() + "'").c_str()); }
+  } unmount{data()};
+  put_account();
+  put("FDE01.ZEM", photo(1, 1, 'F', "2", "3") + list_end(11));
+  ASSERT_EQ(std::system(("mount -o remount,ro '" + data().string() + "'").c_str()), 0);
+  const Files old = snapshot({"MASINT.ZEM", "NDE01.ZEM"});
+  launch(0);
+  ASSERT_TRUE(see(3, 19, kMenuTitle)) << t().dump();
+  ASSERT_TRUE(see(24, 1, "DATA DISC IS READ-ONLY  -  NOTHING CAN BE SAVED")) << t().dump();
+  ASSERT_TRUE(into_account()) << t().dump();
+  choose(5);
+  ASSERT_TRUE(see(6, 1, " 1     JONES")) << t().dump();
+  ASSERT_TRUE(see(19, 1, kCommand)) << t().dump();
+  t().key("C-l");  // the listing goes to the printer all the same
+  for (int i = 0; i < 100 && !std::filesystem::exists(dir_.path() / "printed"); ++i) {
+    std::this_thread::sleep_for(50ms);
+  }
+  EXPECT_FALSE(std::filesystem::is_empty(dir_.path() / "printed"));
+  ASSERT_TRUE(see(19, 1, kCommand)) << t().dump();
+  t().key("C-a");
+  ASSERT_TRUE(see(8, 8, "^^^^^^^^^^")) << t().dump();
+  for (const char* v : {"BROWN", "8X10", "D", "3", "7"}) field(v);
+  ASSERT_TRUE(see(8, 1, " 3 ")) << t().dump();
+  t().key("Escape");
+  ASSERT_TRUE(see(19, 1, "FILES NOT SAVED  -  CANNOT WRITE B:")) << t().dump();
+  EXPECT_NE(t().text(19, 1, 80).find("Read-only"), std::string::npos) << t().dump();
+  EXPECT_EQ(snapshot({"MASINT.ZEM", "NDE01.ZEM"}), old);
+}
 
 // The shipped program has no kill switch: the variable of the test build does nothing.
 TEST_F(CrashSaves, TheProgramAsShippedIgnoresTheKillSwitch) {
