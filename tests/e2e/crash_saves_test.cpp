@@ -377,10 +377,13 @@ TEST_F(CrashSaves, AReadOnlyDataDiscStartsAndSaysSo) {
   ASSERT_TRUE(see(6, 1, " 1     JONES")) << t().dump();
   ASSERT_TRUE(see(19, 1, kCommand)) << t().dump();
   t().key("C-l");  // the listing goes to the printer all the same
-  for (int i = 0; i < 100 && !std::filesystem::exists(dir_.path() / "printed"); ++i) {
-    std::this_thread::sleep_for(50ms);
-  }
-  EXPECT_FALSE(std::filesystem::is_empty(dir_.path() / "printed"));
+  auto printed = [&] {
+    std::error_code ec;
+    return std::filesystem::exists(dir_.path() / "printed", ec) &&
+           !std::filesystem::is_empty(dir_.path() / "printed", ec);
+  };
+  for (int i = 0; i < 200 && !printed(); ++i) std::this_thread::sleep_for(25ms);
+  EXPECT_TRUE(printed()) << t().dump();
   ASSERT_TRUE(see(19, 1, kCommand)) << t().dump();
   t().key("C-a");
   ASSERT_TRUE(see(8, 8, "^^^^^^^^^^")) << t().dump();
