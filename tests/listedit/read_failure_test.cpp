@@ -1,5 +1,6 @@
 // A list whose file cannot be read: the screen says so after loading, and ESC does not
-// write the empty list over the file.
+// write the empty list over the file. A list file grown to gigabytes shows its entries and
+// keeps them.
 #include "listedit_test_support.h"
 
 namespace zembra::test {
@@ -29,6 +30,21 @@ TEST_F(Unreadable, EscDoesNotWriteOverTheFile) {
   EXPECT_EQ(m.file("B:MDE05.ZEM"), list);
   EXPECT_EQ(m.trimmed(19).substr(0, 58),
             "FILES NOT SAVED  -  B:MDE05.ZEM CANNOT BE READ: Permission");
+}
+
+TEST(OversizedList, ShowsItsEntriesAndSavesThemWithTheNewOne) {
+  TestMachine m;
+  open_screen(m, 16);
+  m.put_file("B:NDE05.ZEM", list_bytes(kNde, {nde("SMITH")}));
+  const std::string list = list_bytes(kMde, mdes(3));
+  m.put_file("B:MDE05.ZEM", list);
+  std::filesystem::resize_file(*m.disc.path_of("B:MDE05.ZEM"), (std::uintmax_t{1} << 31) + 5);
+  m.ctrl('A').type("JONES\rD4\rCASH\rP\r9\rNEW\r").esc();
+  EXPECT_EQ(m.run(zemb03::run), ProgramName::ZEMB02);
+  const auto saved = read_list(m.disc, "B:MDE05.ZEM", kMde, 1, 50);
+  ASSERT_EQ(saved.size(), 4U);
+  EXPECT_EQ(m.file("B:MDE05.ZEM").substr(0, 3 * 49), list.substr(0, 3 * 49));
+  EXPECT_EQ(saved[3].fields[mde::purchaser].index, 2);
 }
 
 }  // namespace
