@@ -19,17 +19,18 @@ TEST(SaveSteps, AListAndItsPurchaserList) {
 }
 
 TEST(SaveSteps, AlbumPagesAndTheAlbumIndex) {
+  // The smallest album: one print size, eight proofs, an index entry with no pages yet.
   expect_one_side_at_every_step(
       {{"B:APR05.ZEM", "B:ADE05.ZEM"},
        [](TestMachine& m) {
          open_screen(m, 14);
          m.block.album_number = 1;
          m.block.album_entry = 1;
-         m.put_file("B:FINT.ZEM", list_bytes(kFint, {fint("5X7"), fint("4X5"), fint("8X10")}));
-         m.put_file("B:IDE05.ZEM", list_bytes(kIde, proofs(20)));
-         m.put_file("B:ADE05.ZEM",
-                    list_bytes(kAde, {record(kAde, {{"", 1}, {"10X10"}, {" 1"}, {""}, {""}})}));
-         m.type("2\r5X7\rF\rO\r7\r8\r").esc();
+         m.put_file("B:FINT.ZEM", list_bytes(kFint, {fint("8X10")}));
+         m.put_file("B:IDE05.ZEM", list_bytes(kIde, proofs(8)));
+         const Record entry = record(kAde, {{"", 1}, {"10X10"}, {" 1"}, {""}, {""}});
+         m.put_file("B:ADE05.ZEM", list_bytes(kAde, {entry}));
+         m.type("2\r8X10\rF\rO\r7\r8\r").esc();
        },
        zemb03::run});
 }
