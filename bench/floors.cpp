@@ -31,7 +31,9 @@ void write_files(const std::vector<std::pair<std::filesystem::path, std::string>
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) continue;
     if (::write(fd, bytes.data(), bytes.size()) < 0) std::perror("write");
-    ::fsync(fd);
+    // The work files are written anew before every use: the program does not sync them.
+    const std::string file = path.filename().string();
+    if (file != "HEAD.ZEM" && file != "TOTEMP.ZEM") ::fsync(fd);
     ::close(fd);
     std::rename(temp.c_str(), (path.string() + ".copy").c_str());
   }

@@ -15,8 +15,16 @@ for target in build/fuzz/fuzz/fuzz_*; do
   seeds=fuzz/corpus/${name#fuzz_}
   mkdir -p "$work/$name"
   [ -d "$seeds" ] && cp "$seeds"/* "$work/$name/"
+  # The program target reads every data file of an account from one input: its seeds hold
+  # them at full size (fuzz/make_seeds.py), and no length control shrinks them back.
+  max_len=4096
+  if [ "$name" = fuzz_programs ]; then
+    max_len=40000
+    python3 fuzz/make_seeds.py "$work/$name"
+  fi
   echo "fuzzing $name for ${seconds}s"
-  (cd "$work" && "$OLDPWD/$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+  (cd "$work" && "$OLDPWD/$target" -max_total_time="$seconds" -max_len="$max_len" \
+     -len_control=0 -timeout=10 \
      -print_final_stats=0 "$work/$name" 2>"$work/$name.log") || {
     tail -n 40 "$work/$name.log" >&2
     exit 1

@@ -150,12 +150,25 @@ void Console::flush() {
   if (view_ != nullptr) view_->show(screen_);
 }
 
+void Console::show_notice() {
+  if (notices_ == nullptr) return;
+  const std::string line = notices_->take_notice();
+  if (line.empty()) return;
+  for (int c = 1; c < Screen::kColumns; ++c) {
+    Cell& cell = screen_.at(Screen::kRows, c);
+    cell.ch = c <= static_cast<int>(line.size()) ? line[static_cast<std::size_t>(c - 1)] : ' ';
+  }
+  ++screen_.beeps;
+}
+
 std::string Console::poll_key() {
+  show_notice();
   flush();
   return keys_.poll_key();
 }
 
 std::string Console::wait_key() {
+  show_notice();
   flush();
   for (;;) {
     std::string k = keys_.poll_key();

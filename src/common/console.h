@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/notices.h"
 #include "common/screen.h"
 
 namespace zembra {
@@ -60,6 +61,10 @@ class Console {
   // Show the screen model now (the renderer does this before every wait by itself).
   void flush();
 
+  // Where lines for the operator come from (the data disc): each is shown once on row 24
+  // before the next key, over what stood there, the cursor left where it was.
+  void set_notices(NoticeSource* source) { notices_ = source; }
+
   Screen& screen() { return screen_; }
   const Screen& screen() const { return screen_; }
 
@@ -67,10 +72,12 @@ class Console {
   void put(char c);
   void control(unsigned char byte);
   void line_down();
+  void show_notice();
 
   Screen& screen_;
   KeySource& keys_;
   ScreenView* view_;
+  NoticeSource* notices_ = nullptr;
   int machine_type_ = 1;
   std::uint8_t fg_ = 7;
   std::uint8_t bg_ = 0;

@@ -1,7 +1,6 @@
 #include "common/disc.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,14 +8,32 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/commit_record.h"
 #include "common/fd_io.h"
 
 namespace zembra {
 
 namespace {
 
+constexpr int kNotRegular = -1;
+
 bool name_char(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+}
+
+// The work files are written anew before every use and nothing reads them after a crash:
+// a sync would only cost the studio a disc flush at every menu choice.
+bool work_file(std::string_view name) {
+  const std::string_view file = name.substr(2);
+  return file == "HEAD.ZEM" || file == "TOTEMP.ZEM";
+}
+
+std::string folder_of(const std::string& path) {
+  return path.substr(0, path.rfind('/'));
+}
+
+std::string reason(int code) {
+  return code == kNotRegular ? "NOT A DATA FILE" : std::strerror(code);
 }
 
 }  // namespace
@@ -46,144 +63,324 @@ std::optional<std::string> Disc::path_text(std::string_view name) const {
   return text;
 }
 
-std::string Disc::read_all(std::string_view name) const {
-  const auto path = path_text(name);
-  if (!path) return {};
-  const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {};
-  std::string bytes;
+int Disc::read_path(const std::string& path, std::size_t most, std::string& bytes) const {
+  bytes.clear();
+  // Not blocking: a FIFO put in place of a data file must not hold the session for ever.
+  const int fd = fs_->open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
+  if (fd < 0) return errno;
+  int code = 0;
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-    bytes.resize(static_cast<std::size_t>(info.st_size));
+  if (fs_->fstat(fd, info) != 0) {
+    code = errno;
+  } else if (!S_ISREG(info.st_mode)) {
+    code = kNotRegular;
+  } else {
+    // A file far larger than any list is read only as far as a reader needs.
+    bytes.resize(std::min(static_cast<std::size_t>(info.st_size), most));
     std::size_t got = 0;
     while (got < bytes.size()) {
-      const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+      const ssize_t n = fs_->read(fd, bytes.data() + got, bytes.size() - got);
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
+      if (n < 0) {
+        code = errno;
+        break;
+      }
+      if (n == 0) break;
       got += static_cast<std::size_t>(n);
     }
-    bytes.resize(got);
+    bytes.resize(code == 0 ? got : 0);
   }
-  ::close(fd);
-  return bytes;
+  fs_->close(fd);
+  return code;
+}
+
+std::string Disc::read_all(std::string_view name, std::size_t most) const {
+  const auto path = path_text(name);
+  if (!path) return {};
+  if (const auto held = work_in_memory_.find(name); held != work_in_memory_.end()) {
+    return held->second.substr(0, most);
+  }
+  // What is read must be all of one save: one whose renames broke off is finished first.
+  settle_all();
+  std::string bytes;
+  const int code = read_path(*path, most, bytes);
+  if (code == 0 || code == ENOENT || code == ENOTDIR) return bytes;
+  // Not a missing file: remembered, so that no save takes the empty text for its content.
+  const auto [at, first] = unreadable_.emplace(std::string(name), reason(code));
+  if (first) notices_.push_back("FILE CANNOT BE READ  " + at->first + ": " + at->second);
+  return {};
+}
+
+std::string Disc::read_failure(std::string_view name) const {
+  const auto it = unreadable_.find(name);
+  return it == unreadable_.end() ? std::string() : it->second;
 }
 
 bool Disc::exists(std::string_view name) const {
-  const auto path = path_of(name);
-  std::error_code ec;
-  return path && std::filesystem::is_regular_file(*path, ec);
+  const auto path = path_text(name);
+  if (work_in_memory_.contains(name)) return true;
+  struct stat info {};
+  return path && fs_->stat(path->c_str(), info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool Disc::fault(int& countdown) {
-  if (countdown <= 0) return false;
-  return --countdown == 0;
+std::string Disc::take_notice() {
+  if (notices_.empty()) return {};
+  std::string line = std::move(notices_.front());
+  notices_.erase(notices_.begin());
+  return line;
 }
 
-void Disc::step() {
-  if (fault(faults_.kill_at_step)) ::kill(::getpid(), SIGKILL);
+void Disc::fail(std::string_view what, std::string_view name, int code) {
+  error_ = std::string(what) + " " + std::string(name) + ": " + reason(code);
+  error_code_ = code;
 }
 
-std::optional<std::filesystem::path> Disc::stage(std::string_view name, std::string_view bytes) {
-  const auto path = path_of(name);
+void Disc::make_folders(const std::string& path) {
+  for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+       slash = path.find('/', slash + 1)) {
+    fs_->mkdir(path.substr(0, slash).c_str(), 0755);
+  }
+}
+
+bool Disc::sync_folder(const std::string& folder) const {
+  const int fd = fs_->open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (fd < 0) return false;
+  int r = fs_->fsync(fd);
+  // Some file systems (certain network and FUSE ones) refuse to sync a folder at all: they
+  // keep their entries by other means, so EINVAL there is no lost rename.
+  if (r != 0 && errno == EINVAL) r = 0;
+  const int code = errno;
+  fs_->close(fd);
+  errno = code;
+  return r == 0;
+}
+
+std::optional<std::string> Disc::stage(std::string_view name, std::string_view bytes,
+                                       bool durable) {
+  const auto path = path_text(name);
   if (!path) {
     error_ = "BAD FILE NAME " + std::string(name);
+    error_code_ = 0;
     return std::nullopt;
   }
-  std::error_code ec;
-  std::filesystem::create_directories(path->parent_path(), ec);
-  const std::string temp = path->string() + ".new";
-  auto fail = [&](const char* what, int fd, int code) -> std::optional<std::filesystem::path> {
-    error_ = std::string(what) + " " + std::string(name) + ": " + std::strerror(code);
-    if (fd >= 0) ::close(fd);
-    ::unlink(temp.c_str());
+  if (const std::string why = read_failure(name); !why.empty()) {
+    error_ = std::string(name) + " CANNOT BE READ: " + why;
+    error_code_ = 0;
+    return std::nullopt;
+  }
+  struct stat old {};
+  const bool had = fs_->stat(path->c_str(), old) == 0;
+  if (had && !S_ISREG(old.st_mode)) {
+    fail("CANNOT REPLACE", name, kNotRegular);
+    return std::nullopt;
+  }
+  const std::string temp = *path + ".new";
+  const mode_t mode = had ? (old.st_mode & 07777) : 0644;
+  const int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+  int fd = fs_->open(temp.c_str(), flags, mode);
+  if (fd < 0 && errno == ENOENT) {
+    make_folders(temp);
+    fd = fs_->open(temp.c_str(), flags, mode);
+  }
+  if (fd < 0) {
+    fail("CANNOT WRITE", name, errno);
+    return std::nullopt;
+  }
+  auto undo = [&](const char* what, int code) -> std::optional<std::string> {
+    fs_->close(fd);
+    fs_->unlink(temp.c_str());
+    fail(what, name, code);
     return std::nullopt;
   };
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail("CANNOT WRITE", -1, errno);
-  if (faults_.disc_full) return fail("CANNOT WRITE", fd, ENOSPC);
-  if (fault(faults_.fail_write)) return fail("CANNOT WRITE", fd, EIO);
-  step();
-  if (!write_all(fd, bytes)) return fail("CANNOT WRITE", fd, errno);
-  step();
-  if (fault(faults_.fail_fsync)) return fail("CANNOT SYNC", fd, EIO);
-  if (::fsync(fd) != 0) return fail("CANNOT SYNC", fd, errno);
-  if (::close(fd) != 0) return fail("CANNOT WRITE", -1, errno);
-  return std::filesystem::path(temp);
+  if (had) {
+    // The replaced file keeps its owner where this process may give it, and its mode
+    // (the umask cut the one given to open).
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+      fs_->fchown(fd, old.st_uid, old.st_gid);
+    }
+    fs_->fchmod(fd, mode);
+  }
+  if (!write_all(*fs_, fd, bytes)) return undo("CANNOT WRITE", errno);
+  if (durable && fs_->fsync(fd) != 0) return undo("CANNOT SYNC", errno);
+  if (fs_->close(fd) != 0) {
+    const int code = errno;
+    fs_->unlink(temp.c_str());
+    fail("CANNOT WRITE", name, code);
+    return std::nullopt;
+  }
+  return temp;
 }
 
-bool Disc::rename_into_place(std::string_view name, const std::filesystem::path& staged) {
-  const auto path = path_of(name);
-  step();
-  if (fault(faults_.fail_rename) || ::rename(staged.c_str(), path->c_str()) != 0) {
-    error_ = "CANNOT REPLACE " + std::string(name) + ": " + std::strerror(errno ? errno : EIO);
-    ::unlink(staged.c_str());
+bool Disc::rename_into_place(std::string_view name, const std::string& staged) {
+  const auto path = path_text(name);
+  if (fs_->rename(staged.c_str(), path->c_str()) != 0) {
+    fail("CANNOT REPLACE", name, errno);
     return false;
   }
   return true;
 }
 
-namespace {
-
-// Make the renames in a folder last: one fsync of the folder covers every rename in it.
-void sync_folder(const std::filesystem::path& folder) {
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-}
-
-}  // namespace
-
-bool Disc::put_in_place(std::string_view name, const std::filesystem::path& staged) {
-  if (!rename_into_place(name, staged)) return false;
-  sync_folder(path_of(name)->parent_path());
-  return true;
-}
-
-void Disc::remove_leftovers(std::string_view drive_prefix) {
-  if (drive_prefix.size() != 2 || drive_prefix[1] != ':') return;
-  std::error_code ec;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(root_ / std::string(1, drive_prefix[0]), ec)) {
-    const std::string file = entry.path().filename().string();
-    if (file.ends_with(".ZEM.new")) std::filesystem::remove(entry.path(), ec);
-  }
+bool Disc::write_record(const std::string& path, std::string_view text) {
+  const int fd = fs_->open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = write_all(*fs_, fd, text) && fs_->fsync(fd) == 0;
+  const int code = errno;
+  ok = fs_->close(fd) == 0 && ok;
+  if (!ok) errno = code;
+  return ok;
 }
 
 bool Disc::replace(std::string_view name, std::string_view bytes) {
   error_.clear();
-  const auto staged = stage(name, bytes);
-  return staged && put_in_place(name, *staged);
+  error_code_ = 0;
+  settle_all();
+  const bool durable = !work_file(name);
+  if (const auto held = work_in_memory_.find(name); held != work_in_memory_.end()) {
+    held->second = bytes;
+    return true;
+  }
+  const auto staged = stage(name, bytes, durable);
+  if (!staged && !durable && (error_code_ == EROFS || error_code_ == ENOSPC)) {
+    work_in_memory_.emplace(std::string(name), std::string(bytes));
+    error_.clear();
+    error_code_ = 0;
+    return true;
+  }
+  if (!staged || !rename_into_place(name, *staged)) {
+    if (staged) fs_->unlink(staged->c_str());
+    return false;
+  }
+  if (durable && !sync_folder(folder_of(*staged))) {
+    // The rename may not have reached the disc: the save is not made.
+    fail("CANNOT SYNC", name, errno);
+    return false;
+  }
+  return true;
 }
 
 bool Disc::replace_all(const std::vector<std::pair<std::string, std::string>>& files) {
+  if (files.size() == 1) return replace(files[0].first, files[0].second);
   error_.clear();
-  std::vector<std::filesystem::path> staged;
+  error_code_ = 0;
+  if (files.empty()) return true;
+  settle_all();
+  std::vector<std::string> staged;
+  std::vector<CommitEntry> entries;
+  auto drop_staged = [&] {
+    for (const std::string& t : staged) fs_->unlink(t.c_str());
+  };
   for (const auto& [name, bytes] : files) {
-    auto temp = stage(name, bytes);
+    auto temp = stage(name, bytes, true);
     if (!temp) {
-      for (const auto& t : staged) ::unlink(t.c_str());
+      drop_staged();
       return false;
     }
-    staged.push_back(*temp);
+    staged.push_back(std::move(*temp));
+    entries.push_back(commit_entry(name, bytes));
   }
-  // Rename every file, then sync each folder once: the files of one save share a folder,
-  // and a folder sync per file would cost a disc flush per file.
-  std::vector<std::filesystem::path> folders;
-  bool renamed = true;
+  const std::string home = folder_of(staged.front());
+  const std::string record = home + "/" + kCommitRecordName;
+  std::vector<std::string> folders;
+  for (const std::string& t : staged) {
+    if (std::find(folders.begin(), folders.end(), folder_of(t)) == folders.end()) {
+      folders.push_back(folder_of(t));
+    }
+  }
+  // The record and the new files' entries reach the disc before the first rename.
+  bool ok = write_record(record, commit_record_text(entries));
+  for (std::size_t i = 0; ok && i < folders.size(); ++i) ok = sync_folder(folders[i]);
+  if (!ok) {
+    fail("CANNOT SAVE", files.front().first, errno);
+    fs_->unlink(record.c_str());
+    drop_staged();
+    return false;
+  }
   for (std::size_t i = 0; i < files.size(); ++i) {
-    renamed = rename_into_place(files[i].first, staged[i]);
-    if (!renamed) {
-      for (std::size_t j = i + 1; j < staged.size(); ++j) ::unlink(staged[j].c_str());
+    if (!rename_into_place(files[i].first, staged[i])) {
+      if (i == 0) {
+        fs_->unlink(record.c_str());
+        drop_staged();
+      } else {
+        // Some new files are in place: the record and the rest stay, and the save is
+        // finished from them before this disc is written again, or at the next start.
+        unsettled_.insert(home);
+      }
+      return false;
+    }
+  }
+  // The renames in the other folders last before the record goes.
+  for (const std::string& folder : folders) {
+    if (folder != home && !sync_folder(folder)) {
+      fail("CANNOT SYNC", files.front().first, errno);
+      return false;
+    }
+  }
+  fs_->unlink(record.c_str());
+  if (!sync_folder(home)) {
+    fail("CANNOT SYNC", files.front().first, errno);
+    return false;
+  }
+  return true;
+}
+
+void Disc::settle_all() const {
+  if (unsettled_.empty()) return;
+  for (const std::string& folder : std::set<std::string>(unsettled_)) settle(folder);
+}
+
+void Disc::settle(const std::string& folder) const {
+  const std::string record = folder + "/" + kCommitRecordName;
+  std::string text;
+  if (read_path(record, 1 << 20, text) == ENOENT) {
+    unsettled_.erase(folder);
+    return;
+  }
+  const auto entries = read_commit_record(text);
+  // Whole, and every new file either there beside its file or already in place.
+  std::vector<std::pair<std::string, std::string>> renames;
+  bool finish = entries.has_value();
+  for (std::size_t i = 0; finish && i < entries->size(); ++i) {
+    const CommitEntry& e = (*entries)[i];
+    const auto path = path_text(e.name);
+    if (!path) {
+      finish = false;
       break;
     }
-    const auto folder = path_of(files[i].first)->parent_path();
-    if (std::find(folders.begin(), folders.end(), folder) == folders.end())
-      folders.push_back(folder);
+    std::string bytes;
+    if (read_path(*path + ".new", e.size + 1, bytes) == 0 && commit_entry(e.name, bytes) == e) {
+      renames.emplace_back(*path + ".new", *path);
+    } else if (read_path(*path, e.size + 1, bytes) != 0 || commit_entry(e.name, bytes) != e) {
+      finish = false;
+    }
   }
-  for (const auto& folder : folders) sync_folder(folder);
-  return renamed;
+  std::set<std::string> folders{folder};
+  if (finish) {
+    for (const auto& [from, to] : renames) {
+      if (fs_->rename(from.c_str(), to.c_str()) != 0) return;  // tried again next time
+      folders.insert(folder_of(to));
+    }
+    for (const std::string& f : folders) {
+      if (f != folder && !sync_folder(f)) return;
+    }
+  } else if (entries) {
+    for (const CommitEntry& e : *entries) {
+      if (const auto path = path_text(e.name)) fs_->unlink((*path + ".new").c_str());
+    }
+  }
+  if (fs_->unlink(record.c_str()) == 0 && sync_folder(folder)) unsettled_.erase(folder);
+}
+
+void Disc::remove_leftovers(std::string_view drive_prefix) {
+  if (drive_prefix.size() != 2 || drive_prefix[1] != ':') return;
+  std::string folder = root_.native();
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  folder += drive_prefix[0];
+  settle(folder);
+  std::vector<std::string> names;
+  if (!fs_->list(folder.c_str(), names)) return;
+  for (const std::string& file : names) {
+    if (file.ends_with(".ZEM.new")) fs_->unlink((folder + "/" + file).c_str());
+  }
 }
 
 }  // namespace zembra

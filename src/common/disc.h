@@ -1,31 +1,27 @@
 #pragma once
 // The data disc: drives A:, B: and C: as folders under one root, and the one place where
-// a data file is written to the file system (safe writes, and the fault point tests arm).
+// a data file is read from or written to the file system (safe writes, the commit of files
+// saved together, and the troubles the operator is told about).
 
-#include <cstdint>
+#include <cstddef>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "common/file_system.h"
+#include "common/notices.h"
+
 namespace zembra {
 
-// Faults a test can arm: the Nth call of a kind fails (1 = the next one; 0 = never).
-// kill_at_step: the process kills itself with SIGKILL at the Nth step of a file write
-// (each write, fsync and rename is one step), for the crash tests of the real program.
-struct FaultPlan {
-  int fail_write = 0;
-  int fail_fsync = 0;
-  int fail_rename = 0;
-  bool disc_full = false;
-  int kill_at_step = 0;
-};
-
-class Disc {
+class Disc : public NoticeSource {
  public:
-  explicit Disc(std::filesystem::path root) : root_(std::move(root)) {}
+  explicit Disc(std::filesystem::path root, FileSystem& fs = system_file_system())
+      : root_(std::move(root)), fs_(&fs) {}
 
   const std::filesystem::path& root() const { return root_; }
 
@@ -33,39 +29,69 @@ class Disc {
   // a drive A: to C:, then upper-case letters, digits or "-", then ".ZEM".
   std::optional<std::filesystem::path> path_of(std::string_view name) const;
 
-  // The whole bytes of a data file; empty when it does not exist.
-  std::string read_all(std::string_view name) const;
+  // The bytes of a data file, at most `most` of them; empty when it does not exist. A file
+  // that exists but cannot be read (refused, an I/O error, not a regular file) also reads
+  // empty, but is remembered: read_failure() names the reason, the operator is told, and
+  // no save of this session writes over it.
+  std::string read_all(std::string_view name,
+                       std::size_t most = static_cast<std::size_t>(-1)) const;
   bool exists(std::string_view name) const;
+  // Why the file could not be read in this session; empty when it could.
+  std::string read_failure(std::string_view name) const;
 
   // Replace a data file by these bytes, or leave it wholly as it was: temporary file in
-  // the same folder, fsync, rename, fsync of the folder. False and error() on failure.
+  // the same folder, fsync, rename, fsync of the folder. The work files HEAD.ZEM and
+  // TOTEMP.ZEM are written anew before every use: they are renamed into place unsynced,
+  // and on a disc that takes no writes they are kept in memory instead.
+  // False and error() on failure; a failed sync is a failed save.
   bool replace(std::string_view name, std::string_view bytes);
 
-  // Replace several files together: every new file is written and synced before the first
-  // one is renamed into place, so a failure while writing leaves every old file as it was.
+  // Replace several files as one: every new file is written and synced, then the commit
+  // record naming them is written and synced, then each is renamed into place, then the
+  // record goes. A crash before the record is whole leaves every old file; after it, the
+  // next start puts the rest of the new files in place (remove_leftovers).
   bool replace_all(const std::vector<std::pair<std::string, std::string>>& files);
 
-  // New files of a write that a crash cut short ("NAME.ZEM.new" beside the file) are
-  // removed at the start of a session: the old files are whole and stay.
+  // At the start of a session: a save that a crash cut short is finished when its commit
+  // record is whole and its new files are there, else undone; the new files of a write cut
+  // short ("NAME.ZEM.new" beside the file) are removed. The old or new files stand whole.
   void remove_leftovers(std::string_view drive_prefix);
 
   const std::string& error() const { return error_; }
-  FaultPlan& faults() { return faults_; }
+  // The system's error number behind error() (0 when the refusal was the disc's own).
+  int error_code() const { return error_code_; }
+
+  // A line for the operator (shown once on the message row before the next key).
+  void tell(std::string line) { notices_.push_back(std::move(line)); }
+  std::string take_notice() override;
 
  private:
   // path_of as text, for the opens that need no path object (every read of a data file).
   std::optional<std::string> path_text(std::string_view name) const;
-  bool fault(int& countdown);
-  void step();
-  // Write and sync name's new bytes beside it; the temporary path, or nothing on failure.
-  std::optional<std::filesystem::path> stage(std::string_view name, std::string_view bytes);
-  bool put_in_place(std::string_view name, const std::filesystem::path& staged);
-  // The rename of put_in_place, without the folder sync.
-  bool rename_into_place(std::string_view name, const std::filesystem::path& staged);
+  // The bytes at path (at most `most`); 0, or errno, or kNotRegular.
+  int read_path(const std::string& path, std::size_t most, std::string& bytes) const;
+  void make_folders(const std::string& path);
+  bool sync_folder(const std::string& folder) const;
+  // Write (and with durable, sync) name's new bytes beside it; the temporary path.
+  std::optional<std::string> stage(std::string_view name, std::string_view bytes, bool durable);
+  bool rename_into_place(std::string_view name, const std::string& staged);
+  bool write_record(const std::string& path, std::string_view text);
+  // Finish or undo the save whose commit record stands in this folder.
+  void settle(const std::string& folder) const;
+  void settle_all() const;
+  void fail(std::string_view what, std::string_view name, int code);
 
   std::filesystem::path root_;
+  FileSystem* fs_;
   std::string error_;
-  FaultPlan faults_;
+  int error_code_ = 0;
+  mutable std::map<std::string, std::string, std::less<>> unreadable_;
+  mutable std::vector<std::string> notices_;
+  // Folders whose commit record a failed rename left behind in this session.
+  mutable std::set<std::string> unsettled_;
+  // The work files of a disc that takes no writes (read-only or full): kept here for the
+  // session, as every program runs in this process and nothing reads them after it.
+  std::map<std::string, std::string, std::less<>> work_in_memory_;
 };
 
 }  // namespace zembra

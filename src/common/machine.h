@@ -11,7 +11,9 @@ namespace zembra {
 class Machine {
  public:
   Machine(Console& the_console, Disc& the_disc, Printer& the_printer, Clock& the_clock)
-      : console(the_console), disc(the_disc), printer(the_printer), clock(the_clock) {}
+      : console(the_console), disc(the_disc), printer(the_printer), clock(the_clock) {
+    console.set_notices(&disc);
+  }
   Console& console;
   Disc& disc;
   Printer& printer;

@@ -8,7 +8,10 @@
 namespace zembra {
 
 RecordFile::RecordFile(Disc& disc, std::string name, int record_length)
-    : disc_(disc), name_(std::move(name)), length_(record_length), bytes_(disc.read_all(name_)) {}
+    : disc_(disc),
+      name_(std::move(name)),
+      length_(record_length),
+      bytes_(disc.read_all(name_, static_cast<std::size_t>(kMostRecordsRead) * record_length)) {}
 
 RecordFile::~RecordFile() {
   // A session ended by a signal unwinds through here: leave the old file whole. A close

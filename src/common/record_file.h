@@ -12,6 +12,10 @@
 
 namespace zembra {
 
+// Far more records than any list or form holds: a reader takes at most this many, so a
+// file grown past its list (gigabytes of it) is neither read whole nor taken for an empty one.
+inline constexpr int kMostRecordsRead = 4096;
+
 class RecordFile;
 // Writes the changed files in one replace_all; a null entry is a file the caller did not open.
 bool close_together(std::initializer_list<RecordFile*> files, std::string& error);

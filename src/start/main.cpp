@@ -17,6 +17,7 @@
 #include "start/options.h"
 #include "start/printers.h"
 #include "start/real_clock.h"
+#include "start/session_file_system.h"
 #include "start/session_lock.h"
 #include "start/system.h"
 #include "start/terminal.h"
@@ -108,12 +109,7 @@ int main(int argc, char** argv) {
     return complain("the standard input and output must be a terminal");
   }
 
-  Disc disc(options.data);
-  // For the crash tests: ZEMBRA_KILL_AT_STEP=N kills the process with SIGKILL at the Nth
-  // step (write, fsync or rename) of the data file writes, counted from the start.
-  if (const std::string step = env("ZEMBRA_KILL_AT_STEP"); !step.empty()) {
-    disc.faults().kill_at_step = std::atoi(step.c_str());
-  }
+  Disc disc(options.data, session_file_system());
   Screen screen;
   HandOverBlock block;
   StartResult start;

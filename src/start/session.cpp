@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include "start/system.h"
 
 namespace zembra {
@@ -20,7 +22,14 @@ StartResult start_program(HandOverBlock& block, Machine& machine, const StartSet
   write_form_record(master, master::kDate, date);
   // A disc whose studio has not yet named itself starts with the studio identification.
   const bool identified = master.status(master::kIdentification) == kLive;
-  if (!master.close()) result.error = master.error();
+  // A disc that takes no writes still lets the studio look and print: the date stays as it
+  // was, the menu says why, and every save says why it cannot be made.
+  if (!master.close() && machine.disc.read_failure(master.name()).empty()) {
+    const int code = machine.disc.error_code();
+    machine.disc.tell(code == EROFS    ? "DATA DISC IS READ-ONLY  -  NOTHING CAN BE SAVED"
+                      : code == ENOSPC ? "DATA DISC IS FULL  -  NOTHING CAN BE SAVED"
+                                       : "DATA DISC CANNOT BE WRITTEN: " + master.error());
+  }
   if (settings.studio || !identified) {
     block.screen_number = 1;
     result.first = ProgramName::ZEMB01;

@@ -12,6 +12,15 @@ namespace zembra {
 SessionLock::SessionLock(const std::filesystem::path& drive_folder) {
   const std::filesystem::path path = drive_folder / "LOCK";
   fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // A read-only disc: a lock file already there is locked through a read-only open; without
+  // one, no session can write the disc, so there is nothing to keep apart.
+  if (fd_ < 0 && errno == EROFS) {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0 && errno == ENOENT) {
+      unlocked_ = true;
+      return;
+    }
+  }
   if (fd_ < 0) {
     error_ = "cannot open the lock file " + path.string() + ": " + std::strerror(errno);
     return;

@@ -14,11 +14,12 @@ class SessionLock {
   ~SessionLock();
   SessionLock(const SessionLock&) = delete;
   SessionLock& operator=(const SessionLock&) = delete;
-  bool held() const { return fd_ >= 0; }
+  bool held() const { return fd_ >= 0 || unlocked_; }
   const std::string& error() const { return error_; }
 
  private:
   int fd_ = -1;
+  bool unlocked_ = false;  // a read-only disc without a lock file: nothing to lock
   std::string error_;
 };
 

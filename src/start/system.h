@@ -31,7 +31,8 @@ struct StartSettings {
 // The start program: fill in the hand-over block, write the current date into master
 // record 1 (characters 21 to 30), and name the first program to run: the menu program, or
 // the set-up of the studio identification form (screen 1) when the disc has no
-// identification yet or it was asked for. error tells when the date could not be written.
+// identification yet or it was asked for. A disc that takes no writes does not stop the start:
+// the date stays as it was and the menu tells why (error stays empty).
 struct StartResult {
   ProgramName first = ProgramName::ZEMB02;
   std::string error;

@@ -6,7 +6,17 @@
 namespace zembra {
 namespace {
 
+using test::FaultPlan;
 using test::TestMachine;
+
+FaultPlan plan(int write, int fsync, int rename, bool full) {
+  FaultPlan p;
+  p.fail_write = write;
+  p.fail_fsync = fsync;
+  p.fail_rename = rename;
+  p.disc_full = full;
+  return p;
+}
 
 struct FaultCase {
   const char* what;
@@ -19,23 +29,23 @@ class DiscFaults : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(DiscFaults, AFailedWriteLeavesTheOldFile) {
   TestMachine m;
   m.put_file("B:NDE01.ZEM", "OLD BYTES");
-  m.disc.faults() = GetParam().plan;
+  m.faults() = GetParam().plan;
   RecordFile f(m.disc, "B:NDE01.ZEM", 11);
   f.write(1, "NEW RECORD!");
   EXPECT_FALSE(f.close());
   EXPECT_FALSE(f.error().empty());
   EXPECT_EQ(m.file("B:NDE01.ZEM"), "OLD BYTES");
   EXPECT_FALSE(std::filesystem::exists(m.dir.path() / "B" / "NDE01.ZEM.new"));
-  m.disc.faults() = FaultPlan{};
+  m.faults() = FaultPlan{};
   EXPECT_TRUE(f.close());  // the writes are still in memory: saving again works
   EXPECT_EQ(m.file("B:NDE01.ZEM").substr(0, 11), "NEW RECORD!");
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, DiscFaults,
-                         ::testing::Values(FaultCase{"write", {1, 0, 0, false, 0}},
-                                           FaultCase{"fsync", {0, 1, 0, false, 0}},
-                                           FaultCase{"rename", {0, 0, 1, false, 0}},
-                                           FaultCase{"full", {0, 0, 0, true, 0}}),
+                         ::testing::Values(FaultCase{"write", plan(1, 0, 0, false)},
+                                           FaultCase{"fsync", plan(0, 1, 0, false)},
+                                           FaultCase{"rename", plan(0, 0, 1, false)},
+                                           FaultCase{"full", plan(0, 0, 0, true)}),
                          [](const auto& param_info) { return std::string(param_info.param.what); });
 
 TEST(DiscFaults, FilesCommittedTogetherStayOldWhenTheSecondCannotBeWritten) {
@@ -46,7 +56,7 @@ TEST(DiscFaults, FilesCommittedTogetherStayOldWhenTheSecondCannotBeWritten) {
   RecordFile list(m.disc, "B:FDE01.ZEM", 11);
   names.write(1, "NEW NAMES");
   list.write(1, "NEW LIST");
-  m.disc.faults().fail_write = 2;
+  m.faults().fail_write = 2;
   std::string error;
   EXPECT_FALSE(close_together({&names, &list}, error));
   EXPECT_NE(error.find("FDE01.ZEM"), std::string::npos);

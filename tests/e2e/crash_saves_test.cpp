@@ -1,11 +1,14 @@
-// The real zembra killed (SIGKILL, no chance to tidy up) at every step of its file writes on
-// the way to a save: ZEMBRA_KILL_AT_STEP=N makes the process kill itself at the Nth write,
-// fsync or rename. After every kill each data file of the save must read back as one of the
-// states a run without a kill leaves it in (the old one or the new one, never a mix), and the
-// system must start again on what is there.
+// The program killed (SIGKILL, no chance to tidy up) at every step of its file writes on the
+// way to a save: its test build (zembra_faulty) reads ZEMBRA_KILL_AT_STEP=N and kills itself
+// before the Nth write, fsync, rename or unlink of its data disc. After every kill and a new
+// start, the files saved together must be all from before the save or all from after it,
+// byte for byte, and the system must work on what is there.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,14 +27,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* kProgram = ZEMBRA_BINARY;
+constexpr const char* kProgram = ZEMBRA_FAULTY_BINARY;
 constexpr const char* kMenuTitle = "M E R I D A N E      Version 1.23";
 constexpr const char* kAccountMenuTitle = "ACCOUNT DATA ENTRY SELECTION MENU";
 constexpr const char* kCommand = "ENTER COMMAND? ";
 constexpr int kKilled = 128 + 9;
-// The start program's write of the date into the master file takes steps 1 to 3.
-constexpr int kFirstStepAfterStart = 4;
-constexpr int kLastStepTried = 80;
+// The start program's write of the date into the master file takes steps 1 to 4 (write,
+// fsync, rename, fsync of the folder).
+constexpr int kFirstStepAfterStart = 5;
+constexpr int kLastStepTried = 90;
 
 std::string contents(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -92,7 +96,7 @@ class CrashSaves : public ::testing::Test {
       std::ofstream s(script);
       if (kill_at > 0) s << "export ZEMBRA_KILL_AT_STEP=" << kill_at << "\n";
       for (const std::string& w :
-           {std::string(kProgram), std::string("--data"), data().string(), std::string("--printer"),
+           {std::string(program_), std::string("--data"), data().string(), std::string("--printer"),
             "dir:" + (dir_.path() / "printed").string(), std::string("--date"),
             std::string("12/22/2026")}) {
         s << "'" << w << "' ";
@@ -210,6 +214,7 @@ class CrashSaves : public ::testing::Test {
     if (recording_) {
       const Files now = snapshot(files_);
       for (const auto& [name, bytes] : now) versions_[name].insert(bytes);
+      states_.insert(now);
       final_ = now;
     }
   }
@@ -227,13 +232,14 @@ class CrashSaves : public ::testing::Test {
     for (int i = 0; i < 200 && !ended() && !t().shows(kMenuTitle); ++i) {
       std::this_thread::sleep_for(50ms);
     }
-    if (!ended()) GTEST_SKIP() << "ZEMBRA_KILL_AT_STEP is not wired into zembra yet";
+    ASSERT_TRUE(ended()) << "the test build does not die at step 1";
     ASSERT_EQ(status(), kKilled);
 
     // The run without a kill gives the new state and the states on the way.
     reset();
     const Files old = snapshot(s.files);
     for (const auto& [name, bytes] : old) versions_[name].insert(bytes);
+    states_.insert(old);
     launch(0);
     recording_ = true;
     ASSERT_TRUE(s.drive()) << t().dump();
@@ -246,7 +252,6 @@ class CrashSaves : public ::testing::Test {
     int kills = 0;
     bool some_old = false;
     bool some_new = false;
-    bool mixed = false;
     for (int n = kFirstStepAfterStart; n <= kLastStepTried; ++n) {
       reset();
       launch(n);
@@ -257,44 +262,48 @@ class CrashSaves : public ::testing::Test {
         EXPECT_EQ(snapshot(s.files), final_) << "N=" << n;
         std::cout << "[ crash    ] N=" << n << ": no kill, the save is complete\n";
         EXPECT_GT(kills, 0);
-        EXPECT_TRUE(some_old) << "some kill left an old file";
-        EXPECT_TRUE(some_new) << "some kill left a new file";
-        if (!mixed) std::cout << "[ crash    ] no kill left old and new files side by side\n";
+        EXPECT_TRUE(some_old) << "some kill left the files of before the save";
+        EXPECT_TRUE(some_new) << "some kill left the files of after the save";
         return;
       }
       for (int i = 0; i < 100 && !ended(); ++i) std::this_thread::sleep_for(50ms);
       ASSERT_EQ(status(), kKilled) << "N=" << n << "\n" << t().dump();
       ++kills;
-      const Files now = snapshot(s.files);
       std::string line;
-      bool has_old = false;
-      bool has_new = false;
-      for (const auto& [name, bytes] : now) {
-        const bool known = versions_[name].count(bytes) > 0;
-        EXPECT_TRUE(known) << "N=" << n << ": " << name
-                           << " is neither old nor new (a torn write):\n"
-                           << testing::PrintToString(bytes);
-        const char* which = bytes == old.at(name)      ? "old"
-                            : bytes == final_.at(name) ? "new"
-                                                       : "between";
-        has_old = has_old || bytes == old.at(name);
-        has_new = has_new || bytes != old.at(name);
-        line += " " + name + " " + which;
+      for (const auto& [name, bytes] : snapshot(s.files)) {
+        EXPECT_TRUE(versions_[name].count(bytes) > 0)
+            << "N=" << n << ": " << name << " is neither old nor new (a torn write):\n"
+            << testing::PrintToString(bytes);
+        line += " " + name + (bytes == old.at(name) ? " old" : " new");
       }
-      some_old = some_old || has_old;
-      some_new = some_new || has_new;
-      mixed = mixed || (has_old && has_new);
       std::error_code ec;
       for (const auto& e : std::filesystem::directory_iterator(drive(), ec)) {
-        if (e.path().extension() == ".new") line += "; left: " + e.path().filename().string();
+        const std::string file = e.path().filename().string();
+        if (e.path().extension() == ".new" || file == "COMMIT") line += "; left: " + file;
       }
-      std::cout << "[ crash    ] N=" << n << ": killed;" << line << "\n";
 
-      // The system starts again on what is there.
+      // The system starts again on what is there: the files of the save are then all from
+      // one side of a save, byte for byte.
       launch(0);
       ASSERT_TRUE(see(3, 19, kMenuTitle)) << "N=" << n << "\n" << t().dump();
+      const Files recovered = snapshot(s.files);
+      const bool all_old = recovered == old;
+      some_old = some_old || all_old;
+      some_new = some_new || recovered == final_;
+      EXPECT_TRUE(states_.count(recovered) > 0)
+          << "N=" << n << ": the files of the save are from different saves:" << line;
+      for (const auto& e : std::filesystem::directory_iterator(drive(), ec)) {
+        const std::string file = e.path().filename().string();
+        EXPECT_FALSE(e.path().extension() == ".new" || file == "COMMIT")
+            << "N=" << n << ": " << file << " left after the start";
+      }
+      std::cout << "[ crash    ] N=" << n << ": killed;" << line << "; after the start: "
+                << (all_old               ? "old"
+                    : recovered == final_ ? "new"
+                                          : "between")
+                << "\n";
       ASSERT_TRUE(into_account()) << "N=" << n << "\n" << t().dump();
-      if (s.after) s.after(now);
+      if (s.after) s.after(recovered);
       if (HasFatalFailure()) return;
     }
     FAIL() << "the save never completed up to step " << kLastStepTried;
@@ -306,10 +315,94 @@ class CrashSaves : public ::testing::Test {
   std::unique_ptr<Tmux> tmux_;
   std::vector<std::string> files_;
   std::map<std::string, std::set<std::string>> versions_;
+  std::set<Files> states_;  // the files of the save together, as a run without a kill has them
   Files final_;
   bool recording_ = false;
   bool keeper_ = false;
+  const char* program_ = kProgram;
 };
+
+std::string photo(int purchaser, int size, char kind, const std::string& qty,
+                  const std::string& proof);
+
+// The program's own process (a child of the pane's shell).
+pid_t program_pid(pid_t shell) {
+  std::istringstream children(
+      contents("/proc/" + std::to_string(shell) + "/task/" + std::to_string(shell) + "/children"));
+  long pid = 0;
+  children >> pid;
+  return static_cast<pid_t>(pid);
+}
+
+// A named pipe in place of the purchaser list: the list says so and the session still ends
+// at once on SIGTERM (a blocking open would hold it for ever).
+TEST_F(CrashSaves, ANamedPipeForADataFileIsRefusedAndNothingHangs) {
+  program_ = ZEMBRA_BINARY;
+  put_account();
+  std::filesystem::remove(drive() / "NDE01.ZEM");
+  ASSERT_EQ(::mkfifo((drive() / "NDE01.ZEM").c_str(), 0644), 0);
+  launch(0);
+  ASSERT_TRUE(into_account()) << t().dump();
+  choose(5);  // SEPARATE PHOTOGRAPH PURCHASE
+  ASSERT_TRUE(see(24, 1, "FILE CANNOT BE READ  B:NDE01.ZEM: NOT A DATA FILE")) << t().dump();
+  const pid_t pid = program_pid(t().pane_pid());
+  ASSERT_GT(pid, 0);
+  ::kill(pid, SIGTERM);
+  for (int i = 0; i < 100 && !ended(); ++i) std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(status(), 128 + SIGTERM);
+}
+
+// A data disc mounted read-only: the program starts, says so on the menu, shows and prints
+// the lists, and a save says why it cannot be made. (Needs the right to mount a tmpfs.)
+TEST_F(CrashSaves, AReadOnlyDataDiscStartsAndSaysSo) {
+  program_ = ZEMBRA_BINARY;
+  std::filesystem::create_directories(data());
+  if (std::system(("mount -t tmpfs zembra-ro '" + data().string() + "' 2>/dev/null").c_str()) !=
+      0) {
+    GTEST_SKIP() << "no right to mount a tmpfs here";
+  }
+  struct Unmount {
+    std::filesystem::path at;
+    ~Unmount() { [[maybe_unused]] int r = std::system(("umount '" + at.string() + "'").c_str()); }
+  } unmount{data()};
+  put_account();
+  put("FDE01.ZEM", photo(1, 1, 'F', "2", "3") + list_end(11));
+  ASSERT_EQ(std::system(("mount -o remount,ro '" + data().string() + "'").c_str()), 0);
+  const Files old = snapshot({"MASINT.ZEM", "NDE01.ZEM"});
+  launch(0);
+  ASSERT_TRUE(see(3, 19, kMenuTitle)) << t().dump();
+  ASSERT_TRUE(see(24, 1, "DATA DISC IS READ-ONLY  -  NOTHING CAN BE SAVED")) << t().dump();
+  ASSERT_TRUE(into_account()) << t().dump();
+  choose(5);
+  ASSERT_TRUE(see(6, 1, " 1     JONES")) << t().dump();
+  ASSERT_TRUE(see(19, 1, kCommand)) << t().dump();
+  t().key("C-l");  // the listing goes to the printer all the same
+  auto printed = [&] {
+    std::error_code ec;
+    return std::filesystem::exists(dir_.path() / "printed", ec) &&
+           !std::filesystem::is_empty(dir_.path() / "printed", ec);
+  };
+  for (int i = 0; i < 200 && !printed(); ++i) std::this_thread::sleep_for(25ms);
+  EXPECT_TRUE(printed()) << t().dump();
+  ASSERT_TRUE(see(19, 1, kCommand)) << t().dump();
+  t().key("C-a");
+  ASSERT_TRUE(see(8, 8, "^^^^^^^^^^")) << t().dump();
+  for (const char* v : {"BROWN", "8X10", "D", "3", "7"}) field(v);
+  ASSERT_TRUE(see(8, 1, " 3 ")) << t().dump();
+  t().key("Escape");
+  ASSERT_TRUE(see(19, 1, "FILES NOT SAVED  -  CANNOT WRITE B:")) << t().dump();
+  EXPECT_NE(t().text(19, 1, 80).find("Read-only"), std::string::npos) << t().dump();
+  EXPECT_EQ(snapshot({"MASINT.ZEM", "NDE01.ZEM"}), old);
+}
+
+// The shipped program has no kill switch: the variable of the test build does nothing.
+TEST_F(CrashSaves, TheProgramAsShippedIgnoresTheKillSwitch) {
+  program_ = ZEMBRA_BINARY;
+  put_account();
+  launch(1);
+  ASSERT_TRUE(see(3, 19, kMenuTitle)) << t().dump();
+  EXPECT_FALSE(ended());
+}
 
 std::string photo(int purchaser, int size, char kind, const std::string& qty,
                   const std::string& proof) {

@@ -219,7 +219,7 @@ TEST(FormAlbumCover, FailedCoverWriteKeepsTheValues) {
   TestMachine m;
   m.block.screen_number = 21;
   m.block.account_number = 7;
-  m.disc.faults().fail_write = 1;
+  m.faults().fail_write = 1;
   m.type("MAKER").enter().ctrl('N').esc();
   ASSERT_EQ(m.run(zemb04::run), ProgramName::ZEMB02);
   EXPECT_EQ(record_at(m.file("B:CUST07.ZEM"), 21), form_bytes("MAKER"));

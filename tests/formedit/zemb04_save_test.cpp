@@ -256,7 +256,7 @@ TEST(FormSave, FailedSaveKeepsTheDataAndTheForm) {
   const std::string old_entry = directory_with_entry_5();
   m.put_file("B:CUSDIR.ZEM", std::string(4 * 66, ' ') + old_entry);
   const std::string old_dir = m.file("B:CUSDIR.ZEM");
-  m.disc.faults().fail_write = 1;
+  m.faults().fail_write = 1;
   m.type("12345").enter().esc();
   ASSERT_FALSE(m.run(zemb04::run));  // not handed over as if saved
   EXPECT_FALSE(m.disc.exists("B:CUST05.ZEM"));
@@ -273,7 +273,7 @@ TEST(FormSave, FailedSaveKeepsTheDataAndTheForm) {
   n.block.screen_number = 20;
   n.block.account_number = 5;
   n.put_file("B:CUSDIR.ZEM", old_dir);
-  n.disc.faults().fail_write = 1;
+  n.faults().fail_write = 1;
   n.type("12345").enter().esc().esc();
   ASSERT_EQ(n.run(zemb04::run), ProgramName::ZEMB02);
   EXPECT_EQ(record_at(n.file("B:CUST05.ZEM"), 4), form_bytes("12345"));
@@ -285,7 +285,7 @@ TEST(FormSave, FailedSaveOnMachineType2ShowsTheMessageOnRow22) {
   m.block.machine_type = 2;
   m.block.screen_number = 4;
   m.screen.cursor_row = 22;
-  m.disc.faults().fail_rename = 1;
+  m.faults().fail_rename = 1;
   m.type("5").enter().esc().type("9");
   ASSERT_FALSE(m.run(zemb04::run));
   EXPECT_EQ(m.trimmed(22).substr(0, 26), "NOT SAVED - CANNOT REPLACE");

@@ -11,9 +11,9 @@ struct FailedSave : ::testing::TestWithParam<bool> {
     m.put_file("B:NDE05.ZEM", list_bytes(kNde, {nde("SMITH")}));
     m.put_file("B:MDE05.ZEM", list_bytes(kMde, mdes(3)));
     if (GetParam()) {
-      m.disc.faults().disc_full = true;
+      m.faults().disc_full = true;
     } else {
-      m.disc.faults().fail_write = 1;
+      m.faults().fail_write = 1;
     }
   }
 };
@@ -44,7 +44,7 @@ TEST(FailedSaveRetry, EscAfterTheFailureSaves) {
   open_screen(m, 16);
   m.put_file("B:NDE05.ZEM", list_bytes(kNde, {nde("SMITH")}));
   m.put_file("B:MDE05.ZEM", list_bytes(kMde, mdes(3)));
-  m.disc.faults().fail_write = 1;  // only the first write fails
+  m.faults().fail_write = 1;  // only the first write fails
   m.ctrl('A').type("JONES\rD4\rCASH\rP\r9\rNEW\r").esc().esc();
   EXPECT_EQ(m.run(zemb03::run), ProgramName::ZEMB02);
   EXPECT_EQ(m.file("B:NDE05.ZEM"), list_bytes(kNde, {nde("SMITH"), nde("JONES")}));
@@ -56,13 +56,13 @@ TEST(FailedSaveRetry, EscAfterTheFailureSaves) {
 TEST(FailedSaveAlbum, AlbumIndexEntryIsNotHandedOverAsSaved) {
   TestMachine m;
   open_screen(m, 23);
-  m.disc.faults().fail_write = 1;
+  m.faults().fail_write = 1;
   m.type("SMITH\r10X10\r");
   EXPECT_EQ(m.run(zemb03::run), std::nullopt);
   EXPECT_FALSE(m.disc.exists("B:ADE05.ZEM"));
   TestMachine n;
   open_screen(n, 23);
-  n.disc.faults().fail_write = 1;
+  n.faults().fail_write = 1;
   n.type("SMITH\r10X10\r").ctrl('R');  // the retry goes on to the album's pages
   EXPECT_EQ(n.run(zemb03::run), ProgramName::ZEMB01);
   EXPECT_EQ(n.block.screen_number, 14);

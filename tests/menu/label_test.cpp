@@ -119,7 +119,7 @@ TEST_P(Label, OtherBytesOfTheRecordsAreKept) {
 }
 
 TEST_P(Label, FailedSaveIsShownAndTheLabelAskedForAgain) {
-  m.disc.faults().fail_write = 1;
+  m.faults().fail_write = 1;
   m.type("FIRST\r").type("TRY\r");
   EXPECT_FALSE(m.run(zemb02::run));
   EXPECT_FALSE(m.disc.exists(kMaster));

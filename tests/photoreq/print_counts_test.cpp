@@ -142,7 +142,7 @@ TEST(PrintCounts, AWorkFileThatCannotBeWrittenGoesBackToTheMenu) {
   test::open_account(m, 39);
   put_directory(m);
   m.put_file("B:FDE05.ZEM", list_bytes(kFde, {test::purchase(1, 2, "F", "3", "1")}));
-  m.disc.faults().fail_write = 1;
+  m.faults().fail_write = 1;
   m.key(" ");
   ASSERT_EQ(m.run(run), ProgramName::ZEMB02);
   EXPECT_FALSE(m.disc.exists("B:TOTEMP.ZEM"));

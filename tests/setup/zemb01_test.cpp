@@ -403,7 +403,7 @@ TEST(Zemb01HeaderFile, ListAfterFormKeepsTheLaterRecords) {
 
 TEST(Zemb01HeaderFile, UnwritableHeaderFileReturnsToTheMenu) {
   TestMachine m;
-  m.disc.faults().fail_rename = 1;
+  m.faults().fail_rename = 1;
   m.type("x");
   EXPECT_EQ(set_up(m, 2), ProgramName::ZEMB02);
   EXPECT_EQ(m.trimmed(1), "SCREEN HEADER FILE NOT WRITTEN");

@@ -41,7 +41,7 @@ TempDir::~TempDir() {
 }
 
 TestMachine::TestMachine()
-    : disc(dir.path()), console(screen, keys), machine(console, disc, printer, clock) {
+    : disc(dir.path(), fs), console(screen, keys), machine(console, disc, printer, clock) {
   block.machine_type = 1;
   block.data_drive = 2;
   block.foreground_colour = 7;

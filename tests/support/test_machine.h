@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/common.h"
+#include "support/fault_file_system.h"
 
 namespace zembra::test {
 
@@ -83,9 +84,13 @@ class TestMachine {
   void put_file(const std::string& name, const std::string& bytes);
   std::string file(const std::string& name) const { return disc.read_all(name); }
 
+  // Faults, kills and power cuts of the data disc a test arms.
+  FaultPlan& faults() { return fs.faults(); }
+
   TempDir dir;
   Screen screen;
   ScriptedKeys keys;
+  FaultFileSystem fs;
   Disc disc;
   CapturePrinter printer;
   FakeClock clock;
