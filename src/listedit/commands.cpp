@@ -135,6 +135,8 @@ Next insert(Editor& ed) {
   ed.count += 1;
   Entry& blank = ed.entries[static_cast<std::size_t>(m)];
   for (auto& col : blank.cols) col = " ";
+  // It names nothing until its lookups are typed: left as it is, it saves blank.
+  blank.purchaser = blank.size = blank.folio = 0;
   blank.deleted = false;
   ed.current = m;
   ed.mode = Mode::Insert;

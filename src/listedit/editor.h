@@ -76,6 +76,7 @@ struct Editor {
   std::array<std::string, 8> header_lines;  // from the screen header file, 79 characters
 
   std::vector<std::string> purchasers;
+  std::size_t loaded_purchasers = 0;  // names read from the file; typed ones follow
   std::vector<std::string> sizes;
   std::vector<std::string> folios;
   int proof_count = 0;
@@ -134,6 +135,8 @@ Typed type_entry(Editor& ed, int number, int row, bool below_empty);
 void load_lookups(Editor& ed);
 void load_list(Editor& ed);
 void prime_ditto(Editor& ed, int entry);
+// Whether a lookup column's text is the name its entry's stored index shows.
+bool shows_its_index(const Editor& ed, const Entry& e, Check check, const std::string& text);
 bool save(Editor& ed, std::string& error);
 int first_free_album(Editor& ed);
 

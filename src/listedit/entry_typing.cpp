@@ -57,13 +57,12 @@ bool lookup_check(Editor& ed, std::int16_t& index, const std::vector<std::string
 
 bool check_column(Editor& ed, Entry& e, int col, int number, int row, bool kept) {
   const ColumnSpec& column_spec = ed.kind.columns[static_cast<std::size_t>(col - 1)];
-  // A kept name keeps its stored index: it may point past the names now loaded, or be
-  // the index an inserted entry took over, and must not turn into a new name.
-  const bool lookup = column_spec.check == Check::Purchaser || column_spec.check == Check::Size ||
-                      column_spec.check == Check::Folio;
-  if (kept && lookup) return true;
-  const int width = split_code(column_spec.code).width;
+  // A kept name that still shows what its stored index names keeps that index (it may
+  // point past the names loaded, or at the second of two equal names). Any other kept
+  // text, such as the blank of an inserted entry, is looked up as if typed.
   const std::string& text = e.cols[static_cast<std::size_t>(col - 1)];
+  if (kept && shows_its_index(ed, e, column_spec.check, text)) return true;
+  const int width = split_code(column_spec.code).width;
   switch (column_spec.check) {
     case Check::None:
       return true;

@@ -30,6 +30,11 @@ int prints_of(const Editor& ed, const Entry& e) {
   return n;
 }
 
+// A purchaser index shows the name among the names loaded; names typed since come after.
+std::string purchaser_name(const Editor& ed, std::size_t loaded, int index) {
+  return index <= static_cast<int>(loaded) ? name_at(ed.purchasers, index) : blanks(10);
+}
+
 // Fills an entry from its record. Names are looked up among the first `purchasers` names:
 // the purchaser list as it was loaded (typing only adds names after those).
 void fill_entry(const Editor& ed, const RecordView& r, std::size_t purchasers, Entry& e) {
@@ -46,8 +51,7 @@ void fill_entry(const Editor& ed, const RecordView& r, std::size_t purchasers, E
         break;
       case Source::Purchaser:
         e.purchaser = r.index(f);
-        col = e.purchaser <= static_cast<int>(purchasers) ? name_at(ed.purchasers, e.purchaser)
-                                                          : blanks(10);
+        col = purchaser_name(ed, purchasers, e.purchaser);
         break;
       case Source::Size:
         e.size = r.index(f);
@@ -104,6 +108,19 @@ std::string print_contents(const std::array<int, 16>& totals,
 
 }  // namespace
 
+bool shows_its_index(const Editor& ed, const Entry& e, Check check, const std::string& text) {
+  switch (check) {
+    case Check::Purchaser:
+      return text == purchaser_name(ed, ed.loaded_purchasers, e.purchaser);
+    case Check::Size:
+      return text == name_at(ed.sizes, e.size);
+    case Check::Folio:
+      return text == name_at(ed.folios, e.folio);
+    default:
+      return false;
+  }
+}
+
 void load_lookups(Editor& ed) {
   const HandOverBlock& b = ed.block;
   Disc& disc = ed.machine.disc;
@@ -126,6 +143,7 @@ void load_list(Editor& ed) {
   // The live run in one block; each entry is made from its record when first asked for.
   RecordList records(file, layout, first_record(ed), ed.max_entries);
   ed.count = static_cast<int>(records.size());
+  ed.loaded_purchasers = ed.purchasers.size();
   ed.entries.load(std::move(records),
                   [&ed, purchasers = ed.purchasers.size()](const RecordView& record, Entry& e) {
                     fill_entry(ed, record, purchasers, e);
