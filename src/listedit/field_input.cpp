@@ -118,7 +118,13 @@ FieldResult input_field(Editor& ed, int code, int row, int column, const std::st
         break;
       }
       if (ed.mode == Mode::Edit || ed.mode == Mode::Insert) {
-        if (f.width > 0) restore_marker_row(ed, row, column, f.width, below);
+        if (f.width > 0) {
+          // Typing and erasing, or a rejected value's "UDF", left other text where the
+          // kept value stands: the field shows that value again.
+          c.write(fit(current, width));
+          left(ed, f.width);
+          restore_marker_row(ed, row, column, f.width, below);
+        }
         return {false, 0, current, true};
       }
       continue;
