@@ -7,6 +7,10 @@ namespace {
 
 constexpr char kOutsidePage[] = "      ENTRY OUTSIDE DISPLAY BOUNDS";
 
+std::string not_saved(const std::string& error) {
+  return trim_right(fit("FILES NOT SAVED  -  " + error, 60)) + " ";
+}
+
 Next prompt_next() {
   return Next{};
 }
@@ -145,6 +149,19 @@ Next insert(Editor& ed) {
   return edit_from_current(ed);
 }
 
+// The new account's number is taken at once, its directory entry written blank: left
+// without a saved form, the account stays listed and no later CTRL-A hands it out again.
+Next new_account(Editor& ed) {
+  std::string error;
+  if (!take_account(ed, ed.count + 1, error)) {
+    ed.mode = Mode::View;
+    ed.message = not_saved(error);
+    return prompt_next();
+  }
+  ed.block.account_number = static_cast<std::int16_t>(ed.count + 1);
+  return hand_to(ProgramName::ZEMB02);
+}
+
 Next remove(Editor& ed) {
   const Answer a = ask_entry(ed, "DELETE WHICH ENTRY? ", 21);
   if (a.command) return command_next(a.key);
@@ -197,10 +214,7 @@ Next add(Editor& ed) {
     show_page(ed);
     ed.row = ed.row_of(ed.current);
   }
-  if (ed.kind.kind == 5) {
-    ed.block.account_number = static_cast<std::int16_t>(ed.count + 1);
-    return hand_to(ProgramName::ZEMB02);
-  }
+  if (ed.kind.kind == 5) return new_account(ed);
   for (;;) {
     clear_entry_row(ed);
     ed.console.write(printed_number(ed.current));
@@ -238,13 +252,13 @@ Next leave(Editor& ed, int key) {
   go_row(ed, 10);
   ed.console.write(blanks(25) + "DATA INIT/ENTRY FILES BEING SAVED ");
   std::string error;
-  if (!save(ed, error)) {
+  if (!unchanged(ed) && !save(ed, error)) {
     // Nothing is handed over as if saved: the list stays here, ESC tries again.
     redraw_screen(ed);
     ed.mode = Mode::View;
     ed.last = std::min(ed.count, ed.first + 9);
     show_page(ed);
-    ed.message = trim_right(fit("FILES NOT SAVED  -  " + error, 60)) + " ";
+    ed.message = not_saved(error);
     return prompt_next();
   }
   switch (ed.kind.screen) {

@@ -44,6 +44,9 @@ class EntryTable {
   const Entry& operator[](std::size_t number) const { return slot(number); }
   // The stored bytes of an entry not yet asked for: nothing has changed it.
   std::optional<std::string_view> untouched(std::size_t number) const;
+  // The number of entries read, and the bytes entry `number` (1 to that) was made from.
+  std::size_t loaded() const { return records_.size(); }
+  std::string_view stored(std::size_t number) const { return records_[number - 1].bytes(); }
 
  private:
   Entry& slot(std::size_t number) const;
@@ -137,8 +140,12 @@ void load_list(Editor& ed);
 void prime_ditto(Editor& ed, int entry);
 // Whether a lookup column's text is the name its entry's stored index shows.
 bool shows_its_index(const Editor& ed, const Entry& e, Check check, const std::string& text);
+// Whether the list and its purchasers are still what was read: then nothing is saved.
+bool unchanged(const Editor& ed);
 bool save(Editor& ed, std::string& error);
 int first_free_album(Editor& ed);
+// A new account's directory entry, live and blank until its forms are saved.
+bool take_account(Editor& ed, int account, std::string& error);
 
 // Commands (commands.cpp).
 int command_prompt(Editor& ed);

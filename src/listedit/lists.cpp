@@ -189,6 +189,20 @@ int first_free_album(Editor& ed) {
   return 0;
 }
 
+bool unchanged(const Editor& ed) {
+  if (ed.purchasers.size() != ed.loaded_purchasers) return false;
+  if (static_cast<std::size_t>(ed.count) != ed.entries.loaded()) return false;
+  for (int i = 1; i <= ed.count; ++i) {
+    const auto n = static_cast<std::size_t>(i);
+    if (ed.entries.untouched(n)) continue;
+    const Entry& e = ed.entries[n];
+    if (e.deleted || encode(*ed.kind.layout, to_record(ed, e)) != ed.entries.stored(n)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool save(Editor& ed, std::string& error) {
   const HandOverBlock& b = ed.block;
   Disc& disc = ed.machine.disc;
@@ -245,6 +259,15 @@ bool save(Editor& ed, std::string& error) {
   }
   const auto opened = [](std::optional<RecordFile>& f) { return f ? &*f : nullptr; };
   return close_together({opened(names), opened(pages), opened(index), opened(other)}, error);
+}
+
+bool take_account(Editor& ed, int account, std::string& error) {
+  RecordFile directory(ed.machine.disc, directory_file(ed.block), kCusdir.record_length);
+  Record entry;
+  entry.status = kLive;
+  entry.fields.resize(kCusdir.fields.size());
+  directory.write(account, encode(kCusdir, entry));
+  return close_together({&directory}, error);
 }
 
 }  // namespace zembra::zemb03
