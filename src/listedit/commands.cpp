@@ -169,7 +169,14 @@ Next remove(Editor& ed) {
     ed.console.write(kOutsidePage);
     return resume(ed);
   }
-  ed.entries[static_cast<std::size_t>(a.number)].deleted = true;
+  Entry& doomed = ed.entries[static_cast<std::size_t>(a.number)];
+  // The orders hold the table's entry numbers: one still ordered is not deleted.
+  const std::string user = doomed.deleted ? std::string() : table_entry_user(ed, doomed.record);
+  if (user.empty()) {
+    doomed.deleted = true;
+  } else {
+    ed.message = "IN USE BY ACCOUNT " + user + "  -  NOT DELETED ";
+  }
   ed.mode = Mode::View;
   clear_message_row(ed);
   show_page(ed);

@@ -29,6 +29,7 @@ struct Entry {
   std::int16_t size = 0;
   std::int16_t folio = 0;
   bool deleted = false;
+  int record = 0;  // the record it was read from; 0 for an entry typed in this run
 };
 
 // The entries by number. Entries 1 to the loaded count are made from their records the
@@ -146,6 +147,10 @@ bool save(Editor& ed, std::string& error);
 int first_free_album(Editor& ed);
 // A new account's directory entry, live and blank until its forms are saved.
 bool take_account(Editor& ed, int account, std::string& error);
+
+// The account ("2 SMITH") that orders studio table entry `record`, or nothing
+// (table_use.cpp).
+std::string table_entry_user(Editor& ed, int record);
 
 // Commands (commands.cpp).
 int command_prompt(Editor& ed);

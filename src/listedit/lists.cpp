@@ -162,6 +162,7 @@ Entry& EntryTable::slot(std::size_t number) const {
   if (pending_[number]) {
     pending_[number] = false;
     fill_(records_[number - 1], *entry);
+    entry->record = static_cast<int>(number);
   }
   return *entry;
 }
