@@ -18,6 +18,10 @@ TEST(Directory, EmptyDirectoryCreatesTheFirstAccountAtOnce) {
   open_screen(m, 22, -1);
   EXPECT_EQ(m.run(zemb03::run), ProgramName::ZEMB02);
   EXPECT_EQ(m.block.account_number, 1);
+  // Its number is taken: the directory is no longer empty, CTRL-A gives the next one.
+  m.ctrl('A');
+  EXPECT_EQ(m.run(zemb03::run), ProgramName::ZEMB02);
+  EXPECT_EQ(m.block.account_number, 2);
 }
 
 TEST(Directory, ShowsTheEntries) {
@@ -81,16 +85,6 @@ TEST(Directory, ANewAccountNumberIsTakenOnce) {
   EXPECT_EQ(m.block.account_number, 3);
   EXPECT_EQ(m.trimmed(8), " 2");  // listed, blank until its fact sheet is saved
   EXPECT_EQ(m.file("B:CUSDIR.ZEM").substr(2 * 66), blank_entry);
-}
-
-TEST(Directory, TheFirstAccountOfAnEmptyDirectoryIsTakenToo) {
-  TestMachine m;
-  open_screen(m, 22, -1);
-  EXPECT_EQ(m.run(zemb03::run), ProgramName::ZEMB02);
-  EXPECT_EQ(m.block.account_number, 1);
-  m.ctrl('A');
-  EXPECT_EQ(m.run(zemb03::run), ProgramName::ZEMB02);
-  EXPECT_EQ(m.block.account_number, 2);
 }
 
 TEST(Directory, ANumberTheDiscDidNotTakeIsNotHandedOut) {
