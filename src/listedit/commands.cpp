@@ -87,6 +87,15 @@ Next album_chosen(Editor& ed, bool adding) {
   return leave(ed, key::ctrl('R'));
 }
 
+// An entry being added when an edit or insert came is dropped, and its row with it.
+void drop_new_entry_row(Editor& ed) {
+  if (ed.mode != Mode::Add) return;
+  const int row = ed.row_of(ed.count + 1);
+  if (row < ed.kind.first_row || row > ed.kind.first_row + 9) return;
+  go_row(ed, row);
+  blank_rows(ed, row, row);
+}
+
 // Edit entries one after another from current, until a command key.
 Next edit_from_current(Editor& ed) {
   ed.mode = Mode::Edit;
@@ -115,6 +124,7 @@ Next edit(Editor& ed) {
     ed.block.account_number = static_cast<std::int16_t>(a.number);
     return hand_to(ProgramName::ZEMB02);
   }
+  drop_new_entry_row(ed);
   ed.current = a.number;
   ed.entries[static_cast<std::size_t>(ed.current)].deleted = false;
   return edit_from_current(ed);
@@ -132,6 +142,7 @@ Next insert(Editor& ed) {
     if (on_page(ed, a.number)) break;
     ed.console.write(std::string(kOutsidePage) + " ");
   }
+  drop_new_entry_row(ed);
   const int m = a.number;
   for (int i = ed.count; i >= m; --i) {
     ed.entries[static_cast<std::size_t>(i + 1)] = ed.entries[static_cast<std::size_t>(i)];

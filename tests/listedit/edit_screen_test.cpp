@@ -70,5 +70,35 @@ INSTANTIATE_TEST_SUITE_P(Edits, DeletedBelow,
                                            BelowCase{"WrappedRound", "3\r\r\r\r\r\r5X7\r\r\r\r"}),
                          [](const auto& c) { return std::string(c.param.name); });
 
+// An entry being added is dropped when an edit or an insert comes: its row is cleared, and
+// editing the last entry above it leaves no half of it behind.
+struct DroppedCase {
+  const char* name;
+  std::string keys;  // after three entries and the start of a fourth
+  int row;           // the fourth entry's row, now the last entry's marker row
+};
+class DroppedNewEntry : public ::testing::TestWithParam<DroppedCase> {};
+
+TEST_P(DroppedNewEntry, LeavesNoRow) {
+  TestMachine pc;
+  TestMachine kaypro;
+  kaypro.block.machine_type = 2;
+  for (TestMachine* m : {&pc, &kaypro}) {
+    credits(*m);
+    m->ctrl('A').type("SMITH\rD9\rCASH\r").type(GetParam().keys);
+    EXPECT_EQ(m->run(zemb03::run), std::nullopt);
+    EXPECT_EQ(m->trimmed(GetParam().row), blanks(5) + "^^^^^^^^^^")
+        << "machine " << m->block.machine_type;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, DroppedNewEntry,
+                         ::testing::Values(DroppedCase{"Edit",
+                                                       "\x05"
+                                                       "3\r",
+                                                       9},
+                                           DroppedCase{"Insert", "\t3\r", 9}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
 }  // namespace
 }  // namespace zembra::test
