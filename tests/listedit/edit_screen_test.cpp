@@ -100,5 +100,41 @@ INSTANTIATE_TEST_SUITE_P(Commands, DroppedNewEntry,
                                            DroppedCase{"Insert", "\t3\r", 9}),
                          [](const auto& c) { return std::string(c.param.name); });
 
+// A command key in the middle of a field leaves the field with its old value: it shows that
+// value again, and the row below gets back what it showed in place of the marker.
+struct MidFieldCase {
+  const char* name;
+  std::string keys;
+  int row;  // the field's row
+  std::string field;
+  std::string below;
+};
+class CommandMidField : public ::testing::TestWithParam<MidFieldCase> {};
+
+TEST_P(CommandMidField, ShowsTheOldValueAndNoMarker) {
+  const MidFieldCase c = GetParam();
+  TestMachine m;
+  photographs(m);
+  m.type(c.keys);
+  EXPECT_EQ(m.run(zemb03::run), std::nullopt);
+  EXPECT_EQ(m.text(c.row, 23, 10), c.field);
+  EXPECT_EQ(m.text(c.row + 1, 23, 10), c.below);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CommandMidField,
+                         ::testing::Values(MidFieldCase{"EditThenEdit",
+                                                        "\x05"
+                                                        "1\r\r11\x05",
+                                                        6, "5X7       ", "8X10      "},
+                                           MidFieldCase{"EditThenList",
+                                                        "\x05"
+                                                        "1\r\r11\x0c",
+                                                        6, "5X7       ", "8X10      "},
+                                           MidFieldCase{"AddThenEdit",
+                                                        "\x01"
+                                                        "GROOM\r11\x05",
+                                                        9, blanks(10), blanks(10)}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
 }  // namespace
 }  // namespace zembra::test

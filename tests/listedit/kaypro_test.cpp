@@ -58,6 +58,9 @@ INSTANTIATE_TEST_SUITE_P(Scripts, BothMachines,
                                            Script{"KeptAfterABadLetter", 13,
                                                   "\x05"
                                                   "1\r\r\rQ\r\r"},
+                                           Script{"CommandMidField", 13,
+                                                  "\x05"
+                                                  "1\r\r8X\x05"},
                                            Script{"ProofSet", 11, "\x07Y\rY\r12\rV\r"}),
                          [](const auto& script) { return std::string(script.param.name); });
 
