@@ -1,9 +1,12 @@
 // The column editor on every list at its maximum: loading (start to first screen),
-// saving (a run that ends with ESC), and one key typed into a field.
+// saving (a run that changes the list and ends with ESC), leaving it unchanged, and one key
+// typed into a field.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "listedit/listedit.h"
 #include "rig.h"
@@ -14,14 +17,27 @@ namespace {
 struct ListCase {
   int screen;
   const char* name;
+  // Keys that change the list before ESC: an unchanged list is not saved. The package table's
+  // products are all ordered, so its first code is typed again instead of deleted.
+  std::vector<std::string> change = {std::string(1, key::ctrl('D')), "1", "\r"};
 };
 
 // Proof directory 265, individual photographs 150, album pages 50, package table 80,
 // package purchases 80, credits and payments 50, gift folio purchases 75.
-constexpr ListCase kLists[] = {
-    {11, "proofs 265"},  {13, "photographs 150"}, {14, "album pages 50"}, {2, "package table 80"},
-    {12, "packages 80"}, {16, "payments 50"},     {15, "folios 75"},
+const ListCase kLists[] = {
+    {11, "proofs 265"},
+    {13, "photographs 150"},
+    {14, "album pages 50"},
+    {2, "package table 80", {std::string(1, key::ctrl('E')), "1", "\r", "Z", "\r"}},
+    {12, "packages 80"},
+    {16, "payments 50"},
+    {15, "folios 75"},
 };
+
+std::vector<std::string> then_esc(std::vector<std::string> keys) {
+  keys.emplace_back("\x1b");
+  return keys;
+}
 
 void open_list(Rig& rig, const ListCase& list) {
   rig.start.account_number = 1;
@@ -51,7 +67,7 @@ void SaveList(benchmark::State& state) {
   state.SetLabel(list.name);
   Rig rig;
   open_list(rig, list);
-  rig.keys.set({"\x1b"});
+  rig.keys.set(then_esc(list.change));
   const Touched touched = rig.trace([&] { rig.run(zemb03::run); });
   if (touched.written.empty()) state.SkipWithError("the run wrote nothing");
   measure_prepared(
@@ -69,7 +85,7 @@ void SaveListWithFolderSync(benchmark::State& state) {
   state.SetLabel(list.name);
   Rig rig;
   open_list(rig, list);
-  rig.keys.set({"\x1b"});
+  rig.keys.set(then_esc(list.change));
   const Touched touched = rig.trace([&] { rig.run(zemb03::run); });
   if (touched.written.empty()) state.SkipWithError("the run wrote nothing");
   const std::vector<std::filesystem::path> folders = {touched.written.front().first.parent_path()};
@@ -82,6 +98,27 @@ void SaveListWithFolderSync(benchmark::State& state) {
   count_files(state, touched);
 }
 BENCHMARK(SaveListWithFolderSync)
+    ->DenseRange(0, 6)
+    ->Iterations(kRuns)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// ESC on a list that was not changed: no file is written; beside it, the floor of the files
+// the run reads.
+void LeaveUnchangedList(benchmark::State& state) {
+  const ListCase& list = kLists[state.range(0)];
+  state.SetLabel(list.name);
+  Rig rig;
+  open_list(rig, list);
+  rig.keys.set({"\x1b"});
+  const Touched touched = rig.trace([&] { rig.run(zemb03::run); });
+  if (!touched.written.empty()) state.SkipWithError("the unchanged list was written");
+  measure_prepared(
+      state, [&] { rig.restore(); }, [&] { return rig.timed_run(zemb03::run); },
+      [&] { floor_of(touched); });
+  count_files(state, touched);
+}
+BENCHMARK(LeaveUnchangedList)
     ->DenseRange(0, 6)
     ->Iterations(kRuns)
     ->UseManualTime()

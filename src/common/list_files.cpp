@@ -57,14 +57,20 @@ int count_live(Disc& disc, const std::string& name, const Layout& layout, int ma
   return for_each_live(file, layout, 1, max_entries, [](const RecordView&) {});
 }
 
-namespace {
-
-void write_end_record(RecordFile& file, const Layout& layout, int record) {
+std::string end_record(const Layout& layout) {
   Record end;
   end.status = kEndRecord;
   end.fields.resize(layout.fields.size());
-  if (layout.fields[0].kind == FieldKind::Text) end.fields[0].text = "LR";
-  file.write(record, encode(layout, end));
+  std::string bytes = encode(layout, end);
+  // Field 1 holds "LR" whether it is a text or a reference.
+  bytes.replace(1, 2, "LR");
+  return bytes;
+}
+
+namespace {
+
+void write_end_record(RecordFile& file, const Layout& layout, int record) {
+  file.write(record, end_record(layout));
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ std::vector<std::string> read_names(Disc& disc, const std::string& name, const L
 // The number of live records from record 1 (the proof count bounds every proof number).
 int count_live(Disc& disc, const std::string& name, const Layout& layout, int max_entries);
 
+// The end record of a list: status 255, "LR" in field 1, the rest blank.
+std::string end_record(const Layout& layout);
+
 // Write entries (all live; deleted ones already dropped) from first_record, then the end
 // record. The caller closes the file.
 void write_list(RecordFile& file, const Layout& layout, int first_record,

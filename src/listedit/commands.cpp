@@ -7,6 +7,10 @@ namespace {
 
 constexpr char kOutsidePage[] = "      ENTRY OUTSIDE DISPLAY BOUNDS";
 
+std::string not_saved(const std::string& error) {
+  return trim_right(fit("FILES NOT SAVED  -  " + error, 60)) + " ";
+}
+
 Next prompt_next() {
   return Next{};
 }
@@ -83,6 +87,15 @@ Next album_chosen(Editor& ed, bool adding) {
   return leave(ed, key::ctrl('R'));
 }
 
+// An entry being added when an edit or insert came is dropped, and its row with it.
+void drop_new_entry_row(Editor& ed) {
+  if (ed.mode != Mode::Add) return;
+  const int row = ed.row_of(ed.count + 1);
+  if (row < ed.kind.first_row || row > ed.kind.first_row + 9) return;
+  go_row(ed, row);
+  blank_rows(ed, row, row);
+}
+
 // Edit entries one after another from current, until a command key.
 Next edit_from_current(Editor& ed) {
   ed.mode = Mode::Edit;
@@ -111,6 +124,7 @@ Next edit(Editor& ed) {
     ed.block.account_number = static_cast<std::int16_t>(a.number);
     return hand_to(ProgramName::ZEMB02);
   }
+  drop_new_entry_row(ed);
   ed.current = a.number;
   ed.entries[static_cast<std::size_t>(ed.current)].deleted = false;
   return edit_from_current(ed);
@@ -128,6 +142,7 @@ Next insert(Editor& ed) {
     if (on_page(ed, a.number)) break;
     ed.console.write(std::string(kOutsidePage) + " ");
   }
+  drop_new_entry_row(ed);
   const int m = a.number;
   for (int i = ed.count; i >= m; --i) {
     ed.entries[static_cast<std::size_t>(i + 1)] = ed.entries[static_cast<std::size_t>(i)];
@@ -135,12 +150,27 @@ Next insert(Editor& ed) {
   ed.count += 1;
   Entry& blank = ed.entries[static_cast<std::size_t>(m)];
   for (auto& col : blank.cols) col = " ";
+  // It names nothing until its lookups are typed: left as it is, it saves blank.
+  blank.purchaser = blank.size = blank.folio = 0;
   blank.deleted = false;
   ed.current = m;
   ed.mode = Mode::Insert;
   clear_message_row(ed);
   show_page(ed);
   return edit_from_current(ed);
+}
+
+// The new account's number is taken at once, its directory entry written blank: left
+// without a saved form, the account stays listed and no later CTRL-A hands it out again.
+Next new_account(Editor& ed) {
+  std::string error;
+  if (!take_account(ed, ed.count + 1, error)) {
+    ed.mode = Mode::View;
+    ed.message = not_saved(error);
+    return prompt_next();
+  }
+  ed.block.account_number = static_cast<std::int16_t>(ed.count + 1);
+  return hand_to(ProgramName::ZEMB02);
 }
 
 Next remove(Editor& ed) {
@@ -150,7 +180,14 @@ Next remove(Editor& ed) {
     ed.console.write(kOutsidePage);
     return resume(ed);
   }
-  ed.entries[static_cast<std::size_t>(a.number)].deleted = true;
+  Entry& doomed = ed.entries[static_cast<std::size_t>(a.number)];
+  // The orders hold the table's entry numbers: one still ordered is not deleted.
+  const std::string user = doomed.deleted ? std::string() : table_entry_user(ed, doomed.record);
+  if (user.empty()) {
+    doomed.deleted = true;
+  } else {
+    ed.message = "IN USE BY ACCOUNT " + user + "  -  NOT DELETED ";
+  }
   ed.mode = Mode::View;
   clear_message_row(ed);
   show_page(ed);
@@ -195,10 +232,7 @@ Next add(Editor& ed) {
     show_page(ed);
     ed.row = ed.row_of(ed.current);
   }
-  if (ed.kind.kind == 5) {
-    ed.block.account_number = static_cast<std::int16_t>(ed.count + 1);
-    return hand_to(ProgramName::ZEMB02);
-  }
+  if (ed.kind.kind == 5) return new_account(ed);
   for (;;) {
     clear_entry_row(ed);
     ed.console.write(printed_number(ed.current));
@@ -236,13 +270,13 @@ Next leave(Editor& ed, int key) {
   go_row(ed, 10);
   ed.console.write(blanks(25) + "DATA INIT/ENTRY FILES BEING SAVED ");
   std::string error;
-  if (!save(ed, error)) {
+  if (!unchanged(ed) && !save(ed, error)) {
     // Nothing is handed over as if saved: the list stays here, ESC tries again.
     redraw_screen(ed);
     ed.mode = Mode::View;
     ed.last = std::min(ed.count, ed.first + 9);
     show_page(ed);
-    ed.message = trim_right(fit("FILES NOT SAVED  -  " + error, 60)) + " ";
+    ed.message = not_saved(error);
     return prompt_next();
   }
   switch (ed.kind.screen) {

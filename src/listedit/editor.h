@@ -29,6 +29,7 @@ struct Entry {
   std::int16_t size = 0;
   std::int16_t folio = 0;
   bool deleted = false;
+  int record = 0;  // the record it was read from; 0 for an entry typed in this run
 };
 
 // The entries by number. Entries 1 to the loaded count are made from their records the
@@ -44,6 +45,9 @@ class EntryTable {
   const Entry& operator[](std::size_t number) const { return slot(number); }
   // The stored bytes of an entry not yet asked for: nothing has changed it.
   std::optional<std::string_view> untouched(std::size_t number) const;
+  // The number of entries read, and the bytes entry `number` (1 to that) was made from.
+  std::size_t loaded() const { return records_.size(); }
+  std::string_view stored(std::size_t number) const { return records_[number - 1].bytes(); }
 
  private:
   Entry& slot(std::size_t number) const;
@@ -76,6 +80,7 @@ struct Editor {
   std::array<std::string, 8> header_lines;  // from the screen header file, 79 characters
 
   std::vector<std::string> purchasers;
+  std::size_t loaded_purchasers = 0;  // names read from the file; typed ones follow
   std::vector<std::string> sizes;
   std::vector<std::string> folios;
   int proof_count = 0;
@@ -134,8 +139,18 @@ Typed type_entry(Editor& ed, int number, int row, bool below_empty);
 void load_lookups(Editor& ed);
 void load_list(Editor& ed);
 void prime_ditto(Editor& ed, int entry);
+// Whether a lookup column's text is the name its entry's stored index shows.
+bool shows_its_index(const Editor& ed, const Entry& e, Check check, const std::string& text);
+// Whether the list and its purchasers are still what was read: then nothing is saved.
+bool unchanged(const Editor& ed);
 bool save(Editor& ed, std::string& error);
 int first_free_album(Editor& ed);
+// A new account's directory entry, live and blank until its forms are saved.
+bool take_account(Editor& ed, int account, std::string& error);
+
+// The account ("2 SMITH") that orders studio table entry `record`, or nothing
+// (table_use.cpp).
+std::string table_entry_user(Editor& ed, int record);
 
 // Commands (commands.cpp).
 int command_prompt(Editor& ed);

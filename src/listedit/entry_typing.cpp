@@ -57,13 +57,12 @@ bool lookup_check(Editor& ed, std::int16_t& index, const std::vector<std::string
 
 bool check_column(Editor& ed, Entry& e, int col, int number, int row, bool kept) {
   const ColumnSpec& column_spec = ed.kind.columns[static_cast<std::size_t>(col - 1)];
-  // A kept name keeps its stored index: it may point past the names now loaded, or be
-  // the index an inserted entry took over, and must not turn into a new name.
-  const bool lookup = column_spec.check == Check::Purchaser || column_spec.check == Check::Size ||
-                      column_spec.check == Check::Folio;
-  if (kept && lookup) return true;
-  const int width = split_code(column_spec.code).width;
+  // A kept name that still shows what its stored index names keeps that index (it may
+  // point past the names loaded, or at the second of two equal names). Any other kept
+  // text, such as the blank of an inserted entry, is looked up as if typed.
   const std::string& text = e.cols[static_cast<std::size_t>(col - 1)];
+  if (kept && shows_its_index(ed, e, column_spec.check, text)) return true;
+  const int width = split_code(column_spec.code).width;
   switch (column_spec.check) {
     case Check::None:
       return true;
@@ -116,14 +115,24 @@ bool ends_early(Editor& ed, Entry& e, int col) {
 
 Typed type_entry(Editor& ed, int number, int row, bool below_empty) {
   Entry& e = ed.entries[static_cast<std::size_t>(number)];
-  const Entry& next = ed.entries[static_cast<std::size_t>(number + 1)];
+  // Under each field the marker gives way to what the row below shows, which for a
+  // deleted entry is its deleted text, not its values.
+  std::string next_row;
+  if (!below_empty) {
+    next_row = entry_line(ed, number + 1);
+    next_row.resize(Screen::kColumns, ' ');
+  }
   for (int col = 1; col <= ed.kind.shown; ++col) {
     const ColumnSpec& column_spec = ed.kind.columns[static_cast<std::size_t>(col - 1)];
     if (column_spec.code == 0) continue;
     write_blanks_to(ed, column_spec.start);
     auto& value = e.cols[static_cast<std::size_t>(col - 1)];
-    const std::string* below =
-        below_empty ? nullptr : &next.cols[static_cast<std::size_t>(col - 1)];
+    std::string under;
+    if (!below_empty) {
+      under = next_row.substr(static_cast<std::size_t>(column_spec.start - 1),
+                              static_cast<std::size_t>(split_code(column_spec.code).width));
+    }
+    const std::string* below = below_empty ? nullptr : &under;
     for (;;) {
       const FieldResult r = input_field(ed, column_spec.code, row, column_spec.start, value, below);
       if (r.command) return {false, r.key};

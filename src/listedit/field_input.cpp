@@ -107,7 +107,16 @@ FieldResult input_field(Editor& ed, int code, int row, int column, const std::st
     const std::string k = c.wait_key();
     if (k.size() != 1) continue;  // function and cursor keys
     const char ch = k[0];
-    if (const int command = command_of(ed, ch); command != 0) return {true, command, {}};
+    if (const int command = command_of(ed, ch); command != 0) {
+      // The field keeps its old value: it shows it again, and its marker gives way.
+      if (f.width > 0) {
+        left(ed, static_cast<int>(t.text.size()));
+        c.write(fit(current, width));
+        left(ed, f.width);
+        restore_marker_row(ed, row, column, f.width, below);
+      }
+      return {true, command, {}};
+    }
     if (ch == key::kReturn) {
       if (!t.text.empty()) break;
       if (ed.mode == Mode::Add) {
@@ -118,7 +127,13 @@ FieldResult input_field(Editor& ed, int code, int row, int column, const std::st
         break;
       }
       if (ed.mode == Mode::Edit || ed.mode == Mode::Insert) {
-        if (f.width > 0) restore_marker_row(ed, row, column, f.width, below);
+        if (f.width > 0) {
+          // Typing and erasing, or a rejected value's "UDF", left other text where the
+          // kept value stands: the field shows that value again.
+          c.write(fit(current, width));
+          left(ed, f.width);
+          restore_marker_row(ed, row, column, f.width, below);
+        }
         return {false, 0, current, true};
       }
       continue;

@@ -30,6 +30,11 @@ int prints_of(const Editor& ed, const Entry& e) {
   return n;
 }
 
+// A purchaser index shows the name among the names loaded; names typed since come after.
+std::string purchaser_name(const Editor& ed, std::size_t loaded, int index) {
+  return index <= static_cast<int>(loaded) ? name_at(ed.purchasers, index) : blanks(10);
+}
+
 // Fills an entry from its record. Names are looked up among the first `purchasers` names:
 // the purchaser list as it was loaded (typing only adds names after those).
 void fill_entry(const Editor& ed, const RecordView& r, std::size_t purchasers, Entry& e) {
@@ -46,8 +51,7 @@ void fill_entry(const Editor& ed, const RecordView& r, std::size_t purchasers, E
         break;
       case Source::Purchaser:
         e.purchaser = r.index(f);
-        col = e.purchaser <= static_cast<int>(purchasers) ? name_at(ed.purchasers, e.purchaser)
-                                                          : blanks(10);
+        col = purchaser_name(ed, purchasers, e.purchaser);
         break;
       case Source::Size:
         e.size = r.index(f);
@@ -104,6 +108,19 @@ std::string print_contents(const std::array<int, 16>& totals,
 
 }  // namespace
 
+bool shows_its_index(const Editor& ed, const Entry& e, Check check, const std::string& text) {
+  switch (check) {
+    case Check::Purchaser:
+      return text == purchaser_name(ed, ed.loaded_purchasers, e.purchaser);
+    case Check::Size:
+      return text == name_at(ed.sizes, e.size);
+    case Check::Folio:
+      return text == name_at(ed.folios, e.folio);
+    default:
+      return false;
+  }
+}
+
 void load_lookups(Editor& ed) {
   const HandOverBlock& b = ed.block;
   Disc& disc = ed.machine.disc;
@@ -126,6 +143,7 @@ void load_list(Editor& ed) {
   // The live run in one block; each entry is made from its record when first asked for.
   RecordList records(file, layout, first_record(ed), ed.max_entries);
   ed.count = static_cast<int>(records.size());
+  ed.loaded_purchasers = ed.purchasers.size();
   ed.entries.load(std::move(records),
                   [&ed, purchasers = ed.purchasers.size()](const RecordView& record, Entry& e) {
                     fill_entry(ed, record, purchasers, e);
@@ -144,6 +162,7 @@ Entry& EntryTable::slot(std::size_t number) const {
   if (pending_[number]) {
     pending_[number] = false;
     fill_(records_[number - 1], *entry);
+    entry->record = static_cast<int>(number);
   }
   return *entry;
 }
@@ -169,6 +188,20 @@ int first_free_album(Editor& ed) {
     if (pages.status(album_first_record(a)) != kLive) return a;
   }
   return 0;
+}
+
+bool unchanged(const Editor& ed) {
+  if (ed.purchasers.size() != ed.loaded_purchasers) return false;
+  if (static_cast<std::size_t>(ed.count) != ed.entries.loaded()) return false;
+  for (int i = 1; i <= ed.count; ++i) {
+    const auto n = static_cast<std::size_t>(i);
+    if (ed.entries.untouched(n)) continue;
+    const Entry& e = ed.entries[n];
+    if (e.deleted || encode(*ed.kind.layout, to_record(ed, e)) != ed.entries.stored(n)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool save(Editor& ed, std::string& error) {
@@ -227,6 +260,15 @@ bool save(Editor& ed, std::string& error) {
   }
   const auto opened = [](std::optional<RecordFile>& f) { return f ? &*f : nullptr; };
   return close_together({opened(names), opened(pages), opened(index), opened(other)}, error);
+}
+
+bool take_account(Editor& ed, int account, std::string& error) {
+  RecordFile directory(ed.machine.disc, directory_file(ed.block), kCusdir.record_length);
+  Record entry;
+  entry.status = kLive;
+  entry.fields.resize(kCusdir.fields.size());
+  directory.write(account, encode(kCusdir, entry));
+  return close_together({&directory}, error);
 }
 
 }  // namespace zembra::zemb03

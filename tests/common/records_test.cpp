@@ -101,6 +101,41 @@ TEST(ListFiles, WriteKeepsRecordsAfterTheEndRecord) {
   EXPECT_EQ(bytes[33], '\xff');
 }
 
+// Every list's end record holds "LR" in field 1, a reference field as much as a text one;
+// the readers still stop there.
+struct EndCase {
+  const Layout* layout;
+  std::string bytes;
+};
+class EndRecord : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(EndRecord, HoldsLrInFieldOne) {
+  const Layout& layout = *GetParam().layout;
+  TestMachine m;
+  const std::string name = "B:" + std::string(layout.stem) + "01.ZEM";
+  {
+    RecordFile f(m.disc, name, layout.record_length);
+    write_list(f, layout, 1, {test::record(layout, {})});
+    ASSERT_TRUE(f.close());
+  }
+  const std::string bytes = m.file(name);
+  ASSERT_EQ(bytes.size(), static_cast<std::size_t>(2 * layout.record_length));
+  EXPECT_EQ(bytes.substr(static_cast<std::size_t>(layout.record_length)), GetParam().bytes);
+  const RecordFile g(m.disc, name, layout.record_length);
+  EXPECT_EQ(read_list(g, layout, 1, 50).size(), 1U);
+}
+
+const std::string kLr = "\xffLR";
+const std::string kNoReference(2, '\0');
+INSTANTIATE_TEST_SUITE_P(
+    Lists, EndRecord,
+    ::testing::Values(EndCase{&kFde, kLr + kNoReference + blanks(6)},
+                      EndCase{&kApr, kLr + blanks(14)}, EndCase{&kAde, kLr + blanks(61)},
+                      EndCase{&kPde, kLr + kNoReference + blanks(7)},
+                      EndCase{&kGde, kLr + kNoReference + blanks(3) + kNoReference + blanks(13)},
+                      EndCase{&kMde, kLr + blanks(46)}, EndCase{&kNde, kLr + blanks(8)},
+                      EndCase{&kFint, kLr + blanks(44)}));
+
 TEST(ListFiles, AlbumBlocks) {
   TestMachine m;
   RecordFile f(m.disc, "B:APR01.ZEM", 17);

@@ -662,5 +662,35 @@ TEST_F(Flows, SpoolerMissingKeepsTheJobInTheDataFolder) {
   ASSERT_TRUE(t().wait_for_at(3, 19, kMainTitle)) << t().dump();
 }
 
+TEST_F(Flows, InsertedPurchaseIsSavedAsItsRowShows) {
+  put_order();
+  start();
+  ASSERT_TRUE(t().wait_for_at(3, 19, kMainTitle)) << t().dump();
+  SKIP_WHEN_MISSING(t());
+  open_account(1);
+  choose(5);
+  ASSERT_TRUE(t().wait_for_at(19, 1, kPrompt)) << t().dump();
+  // Before SMITH's 8X10: CR on the blank purchaser, CR on the blank size.
+  t().key("C-i");
+  ASSERT_TRUE(t().wait_for_at(18, 1, "INSERT BEFORE WHICH ENTRY? ")) << t().dump();
+  field("3");
+  ASSERT_TRUE(t().wait_for_at(9, 8, "^^^^^^^^^^")) << t().dump();
+  field("");
+  field("");
+  ASSERT_TRUE(t().wait_for_at(8, 23, "UNDEFINED ")) << t().dump();
+  EXPECT_EQ(t().text(8, 8, 10), std::string(10, ' ')) << t().dump();
+  for (const char* v : {"5X7", "F", "1", "2"}) field(v);
+  ASSERT_TRUE(t().wait_for_at(
+      8, 1, " 3     " + std::string(15, ' ') + "5X7          F        1          2  "))
+      << t().dump();
+  t().key("Escape");
+  ASSERT_TRUE(t().wait_for_at(1, 23, kAccountMenu)) << t().dump();
+  EXPECT_EQ(disc_file("NDE01.ZEM"), "\x09" + padded("JONES", 10) + "\x09" + padded("SMITH", 10) +
+                                        "\x09" + std::string(10, ' ') + "\xffLR" +
+                                        std::string(8, ' '));
+  EXPECT_EQ(disc_file("FDE01.ZEM").substr(22, 22),
+            photo_record(3, 1, 'F', "1", "2") + photo_record(2, 2, 'F', "1", "12"));
+}
+
 }  // namespace
 }  // namespace zembra::e2e

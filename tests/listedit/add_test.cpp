@@ -88,7 +88,7 @@ TEST_F(Changes, AddedEntriesAreSavedAbandonedOnesAreNot) {
   EXPECT_EQ(saved(2),
             encode(kMde, record(kMde, {{"", 1}, {"D2"}, {"CASH"}, {"P"}, {"5"}, {"OK"}})));
   EXPECT_EQ(static_cast<unsigned char>(saved(3)[0]), kEndRecord);
-  EXPECT_EQ(saved(3).substr(1, 2), int16_bytes(0));
+  EXPECT_EQ(saved(3).substr(1, 2), "LR");
 }
 
 TEST_F(Changes, InsertBeforeTheSecondOfFive) {

@@ -18,6 +18,10 @@ TEST(Directory, EmptyDirectoryCreatesTheFirstAccountAtOnce) {
   open_screen(m, 22, -1);
   EXPECT_EQ(m.run(zemb03::run), ProgramName::ZEMB02);
   EXPECT_EQ(m.block.account_number, 1);
+  // Its number is taken: the directory is no longer empty, CTRL-A gives the next one.
+  m.ctrl('A');
+  EXPECT_EQ(m.run(zemb03::run), ProgramName::ZEMB02);
+  EXPECT_EQ(m.block.account_number, 2);
 }
 
 TEST(Directory, ShowsTheEntries) {
@@ -62,6 +66,37 @@ TEST(Directory, EscLeavesWithoutAnAccountAndSavesNothing) {
   EXPECT_EQ(m.block.account_number, -1);
   EXPECT_EQ(m.file("B:CUSDIR.ZEM"), accounts(2));
   EXPECT_EQ(m.trimmed(10), "");
+}
+
+// CTRL-A takes the new account's number at once: its entry is written live and blank, so
+// a second CTRL-A takes the next number, even when the first account saved no form.
+TEST(Directory, ANewAccountNumberIsTakenOnce) {
+  TestMachine m;
+  open_screen(m, 22, -1);
+  m.put_file("B:CUSDIR.ZEM", accounts(1));
+  m.ctrl('A');
+  EXPECT_EQ(m.run(zemb03::run), ProgramName::ZEMB02);
+  EXPECT_EQ(m.block.account_number, 2);
+  const std::string blank_entry = "\x09" + blanks(65);
+  EXPECT_EQ(m.file("B:CUSDIR.ZEM"), encode(kCusdir, account("CUST1")) + blank_entry);
+  m.block.account_number = -1;
+  m.ctrl('A');
+  EXPECT_EQ(m.run(zemb03::run), ProgramName::ZEMB02);
+  EXPECT_EQ(m.block.account_number, 3);
+  EXPECT_EQ(m.trimmed(8), " 2");  // listed, blank until its fact sheet is saved
+  EXPECT_EQ(m.file("B:CUSDIR.ZEM").substr(2 * 66), blank_entry);
+}
+
+TEST(Directory, ANumberTheDiscDidNotTakeIsNotHandedOut) {
+  TestMachine m;
+  open_screen(m, 22, -1);
+  m.put_file("B:CUSDIR.ZEM", accounts(1));
+  m.disc.faults().fail_write = 1;
+  m.ctrl('A');
+  EXPECT_EQ(m.run(zemb03::run), std::nullopt);
+  EXPECT_EQ(m.block.account_number, -1);
+  EXPECT_EQ(m.text(19, 1, 20), "FILES NOT SAVED  -  ");
+  EXPECT_EQ(m.file("B:CUSDIR.ZEM"), accounts(1));
 }
 
 struct Limit {

@@ -51,6 +51,16 @@ INSTANTIATE_TEST_SUITE_P(Scripts, BothMachines,
                                                   "\x04"
                                                   "1\r"},
                                            Script{"TooManyPurchasers", 13, "\x01NEWNAME\r"},
+                                           Script{"EditAboveADeleted", 13,
+                                                  "\x04"
+                                                  "2\r\x05"
+                                                  "1\r\r\r\r\r"},
+                                           Script{"KeptAfterABadLetter", 13,
+                                                  "\x05"
+                                                  "1\r\r\rQ\r\r"},
+                                           Script{"CommandMidField", 13,
+                                                  "\x05"
+                                                  "1\r\r8X\x05"},
                                            Script{"ProofSet", 11, "\x07Y\rY\r12\rV\r"}),
                          [](const auto& script) { return std::string(script.param.name); });
 

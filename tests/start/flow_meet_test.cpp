@@ -276,6 +276,16 @@ TEST(FlowAccounts, TheDirectoryHoldsFourAccountsOnDriveBAndTenOnDriveC) {
   EXPECT_EQ(m->text(1, 23, 33), "ACCOUNT DATA ENTRY SELECTION MENU") << dump(*m);
 }
 
+TEST(FlowAccounts, ANewAccountLeftWithoutAFormIsNotHandedOutAgain) {
+  // Account 1, left at once; the directory lists it, and CTRL-A gives 2, then 3.
+  const std::string exit_account = "<CR>X";
+  auto m =
+      run_system(script({flow::kNewAccount, exit_account, "<CR>X<^A>", exit_account, "<CR>X<^A>"}));
+  EXPECT_EQ(m->block.account_number, 3) << dump(*m);
+  EXPECT_EQ(m->text(1, 23, 33), "ACCOUNT DATA ENTRY SELECTION MENU") << dump(*m);
+  EXPECT_EQ(m->file("B:CUSDIR.ZEM").size(), 3U * 66);
+}
+
 TEST(FlowAccounts, AReportReadsOnlyTheOpenAccountsFiles) {
   // Purchases in account 1; account 2 has none: its separate photograph order summary
   // finds no data and goes back to the menu.

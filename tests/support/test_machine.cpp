@@ -100,10 +100,7 @@ Record record(const Layout& layout, std::vector<Field> fields, std::uint8_t stat
 std::string list_bytes(const Layout& layout, const std::vector<Record>& records) {
   std::string out;
   for (const auto& r : records) out += encode(layout, r);
-  Record end = record(layout, {{"LR", 0}}, kEndRecord);
-  if (layout.fields[0].kind == FieldKind::Index) end.fields[0] = Field{};
-  out += encode(layout, end);
-  return out;
+  return out + end_record(layout);
 }
 
 }  // namespace zembra::test

@@ -1,0 +1,76 @@
+// Which account still orders a print size, product or folio: the accounts' lists hold the
+// studio table's entry numbers, so an entry in use is not deleted.
+#include <algorithm>
+#include <span>
+
+#include "listedit/editor.h"
+
+namespace zembra::zemb03 {
+
+namespace {
+
+constexpr int kMaxAlbumPages = 50;
+constexpr int kMaxAccounts = 99;  // the account part of a file name holds two digits
+
+// The lists of an account that refer to the table being edited, and the field that does.
+struct Reference {
+  const Layout* layout;
+  int field;
+};
+
+constexpr Reference kSizeUsers[] = {{&kFde, fde::size}, {&kApr, apr::size}, {&kGde, gde::size}};
+constexpr Reference kProductUsers[] = {{&kPde, pde::product}};
+constexpr Reference kFolioUsers[] = {{&kGde, gde::folio}};
+
+std::span<const Reference> users_of(const KindSpec& kind) {
+  switch (kind.kind) {
+    case 1:
+      return kSizeUsers;
+    case 9:
+      return kProductUsers;
+    case 10:
+      return kFolioUsers;
+    default:
+      return {};
+  }
+}
+
+bool refers_to(Disc& disc, const HandOverBlock& account, const Reference& ref, int record) {
+  const RecordFile file(disc, account_file(account, ref.layout->stem), ref.layout->record_length);
+  bool used = false;
+  const auto look = [&](const RecordView& r) { used = used || r.index(ref.field) == record; };
+  if (ref.layout == &kApr) {
+    for (int album = 1; album <= 6 && !used; ++album) {
+      for_each_live(file, kApr, album_first_record(album), kMaxAlbumPages, look);
+    }
+  } else {
+    for_each_live(file, *ref.layout, 1, kMaxEntries, look);
+  }
+  return used;
+}
+
+}  // namespace
+
+std::string table_entry_user(Editor& ed, int record) {
+  const std::span<const Reference> users = users_of(ed.kind);
+  if (users.empty() || record < 1) return {};
+  Disc& disc = ed.machine.disc;
+  // The accounts on the disc are those of the customer directory of this drive and
+  // function; the account's number names its files.
+  const RecordFile directory(disc, directory_file(ed.block), kCusdir.record_length);
+  const int accounts = std::min(directory.record_count(), kMaxAccounts);
+  for (int a = 1; a <= accounts; ++a) {
+    if (directory.status(a) != kLive) continue;
+    HandOverBlock account = ed.block;
+    account.account_number = static_cast<std::int16_t>(a);
+    for (const Reference& ref : users) {
+      if (!refers_to(disc, account, ref, record)) continue;
+      const RecordView entry(kCusdir, directory.bytes_of(a));
+      const std::string name = trim_right(std::string(entry.text(cusdir::name)));
+      return std::to_string(a) + (name.empty() ? "" : " " + name);
+    }
+  }
+  return {};
+}
+
+}  // namespace zembra::zemb03
