@@ -91,7 +91,7 @@ TEST(Directory, ANumberTheDiscDidNotTakeIsNotHandedOut) {
   TestMachine m;
   open_screen(m, 22, -1);
   m.put_file("B:CUSDIR.ZEM", accounts(1));
-  m.disc.faults().fail_write = 1;
+  m.faults().fail_write = 1;
   m.ctrl('A');
   EXPECT_EQ(m.run(zemb03::run), std::nullopt);
   EXPECT_EQ(m.block.account_number, -1);

@@ -37,7 +37,7 @@ TEST_P(Unchanged, EscWritesNothing) {
   fixture(m, c.screen);
   std::vector<std::string> before;
   for (const char* f : kFiles) before.push_back(m.file(f));
-  m.disc.faults().fail_write = 1;
+  m.faults().fail_write = 1;
   m.type(c.keys).esc();
   EXPECT_EQ(m.run(zemb03::run), c.next);
   for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(m.file(kFiles[i]), before[i]) << i;
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, Unchanged,
 TEST(UnchangedEmpty, NoFileIsMade) {
   TestMachine m;
   open_screen(m, 16);
-  m.disc.faults().fail_write = 1;
+  m.faults().fail_write = 1;
   m.esc();
   EXPECT_EQ(m.run(zemb03::run), ProgramName::ZEMB02);
   EXPECT_FALSE(m.disc.exists("B:MDE05.ZEM"));
