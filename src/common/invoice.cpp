@@ -241,13 +241,14 @@ std::vector<InvoiceItem> AccountInvoices::Run::items(const Bought& bought) const
     ++types[i].second;
   }
   for (const auto& [folio, count] : types) {
-    lines.push_back({count, folio_text(*folio), folio->retail, kFoliosTaxable});
+    lines.push_back({count, folio_text(*folio), folio->retail, kFoliosTaxable, folio->cost});
   }
   // Packages and other products marked for the invoice.
   for (const RecordView purchase : bought.products) {
     const ProductPrice price = price_product(data, purchase);
     if (!price.on_invoice || price.quantity <= 0) continue;
-    lines.push_back({price.quantity, price.text(), price.unit_retail, price.taxable});
+    lines.push_back(
+        {price.quantity, price.text(), price.unit_retail, price.taxable, price.unit_cost});
   }
   return lines;
 }

@@ -83,17 +83,23 @@ ProductPrice price_product(const AccountData& data, RecordView purchase) {
   return price;
 }
 
+std::string folio_id(RecordView side) {
+  std::string id = trim_right(side.text(gde::folio_id));
+  id.erase(0, id.find_first_not_of(' '));
+  return id;
+}
+
 std::vector<Folio> folios_of(const AccountData& data) {
   std::vector<Folio> folios;
   for (RecordView side : data.folio_purchases) {
+    const int purchaser = side.index(gde::purchaser);
     const int type = side.index(gde::folio);
-    std::string id = trim_right(side.text(gde::folio_id));
-    id.erase(0, id.find_first_not_of(' '));
+    const std::string id = folio_id(side);
     bool known = false;
-    for (const Folio& f : folios) known = known || (f.type == type && f.id == id);
+    for (const Folio& f : folios) known = known || f.is(purchaser, type, id);
     if (known) continue;
     Folio folio;
-    folio.purchaser = side.index(gde::purchaser);
+    folio.purchaser = purchaser;
     folio.type = type;
     folio.id = id;
     if (std::optional<RecordView> def = entry_at(data.folios, type)) {

@@ -50,16 +50,23 @@ struct ProductPrice {
 };
 ProductPrice price_product(const AccountData& data, RecordView purchase);
 
-// A gift folio (a folio type and folio ID number, whatever its sides): the folio retail
-// price and cost.
+// A gift folio: one purchaser's folio of one type and folio ID number, whatever its sides
+// (two purchasers' folios of the same type and ID are two folios). The folio retail price
+// and cost.
 struct Folio {
-  int purchaser = 0;  // of its first side entered
+  int purchaser = 0;
   int type = 0;
   std::string id;
   std::string name;
   Cents retail = 0;
   Cents cost = 0;
+  bool is(int of_purchaser, int of_type, std::string_view of_id) const {
+    return purchaser == of_purchaser && type == of_type && id == of_id;
+  }
 };
+// The folio ID number of a gift folio side as the folios are told apart by it: blanks cut
+// off both ends.
+std::string folio_id(RecordView side);
 // The account's folios, in the order their first sides were entered.
 std::vector<Folio> folios_of(const AccountData& data);
 
