@@ -132,7 +132,8 @@ InvoiceFigures invoice_figures(const std::vector<InvoiceItem>& items,
   }
   f.discount = percent_of(f.subtotal, rates.discount);
   const Cents taxable_net = taxable - percent_of(taxable, rates.discount);
-  f.tax = percent_of(taxable_net, rates.tax);
+  // Tax is never negative, whatever a price table holds.
+  f.tax = std::max<Cents>(0, percent_of(taxable_net, rates.tax));
   f.total = f.subtotal - f.discount + f.tax;
   for (const InvoicePayment& p : payments) f.paid += p.amount;
   f.balance = f.total - f.paid;

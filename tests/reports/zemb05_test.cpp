@@ -226,6 +226,29 @@ TEST(SalesInvoice, LargeCreditsAndDiscountsShowWhole) {
   EXPECT_EQ(body_after_heading(m.printer.jobs.at(0), kInvoiceUnderline), expected);
 }
 
+// A discount rate above 100% on the disc (written by something else) counts as 100%: the
+// invoice is given away, never paid back, and its tax is nothing, never negative.
+TEST(SalesInvoice, ADiscountAbove100CountsAsAWholeOne) {
+  TestMachine m;
+  studio(m, 42);
+  std::string master = m.file(master_file(m.block));
+  master.replace(7 * 81 - 80, 20, fit("  6.25    150.00", 20));
+  m.put_file(master_file(m.block), master);
+  m.block.queue_item = 3;
+  ASSERT_EQ(m.run(zemb05::run), ProgramName::ZEMB02);
+  const std::vector<std::string> expected = {
+      money_row("", "SUBTOTAL", "", "$ 636.00"),
+      money_row("", "LESS STUDIO DISCOUNT 100.00%", "", "$-636.00"),
+      money_row("", "SALES TAX 6.25%", "", "$   0.00"),
+      money_row("", "TOTAL", "", "$   0.00"),
+      money_row("", "PAYMENT  11/02/26  CHECK", "", "$-100.00"),
+      money_row("", "CREDIT  11/20/26  CASH", "", "$ -10.00"),
+      money_row("", "BALANCE DUE", "", "$-110.00"),
+  };
+  EXPECT_EQ(after(body_after_heading(m.printer.jobs.at(0), kInvoiceUnderline), "", expected.size()),
+            expected);
+}
+
 TEST(SalesInvoice, PrintedUnderTheBoxedHeader) {
   TestMachine m;
   studio(m, 42);
