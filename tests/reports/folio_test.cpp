@@ -63,18 +63,16 @@ TEST(GiftFolio, EachPurchasersFolioIsOrderedWithItsOwnSides) {
   m.block.queue_item = 9;
   ASSERT_EQ(m.run(zemb09::run), ProgramName::ZEMB02);
   ASSERT_EQ(m.printer.jobs.size(), 1u);
-  std::string smith, jones;
-  place(smith, 2, " 1");
-  place(smith, 9, "5X7 TRI");
-  place(smith, 22, "1-5X7");
-  place(smith, 36, "1-5X7");
-  place(smith, 50, "1-5X7");
-  place(smith, 65, " 1");
-  place(jones, 2, " 1");
-  place(jones, 9, "5X7 TRI");
-  place(jones, 22, "1-WALLET O");
-  place(jones, 50, "1-WALLET O");
-  place(jones, 65, " 1");
+  // Type, folio size, left, centre and right sides, quantity.
+  auto line = [](const std::vector<std::pair<int, std::string>>& cells) {
+    std::string text;
+    for (const auto& [column, cell] : cells) place(text, column, cell);
+    return text;
+  };
+  const std::string smith =
+      line({{2, " 1"}, {9, "5X7 TRI"}, {22, "1-5X7"}, {36, "1-5X7"}, {50, "1-5X7"}, {65, " 1"}});
+  const std::string jones =
+      line({{2, " 1"}, {9, "5X7 TRI"}, {22, "1-WALLET O"}, {50, "1-WALLET O"}, {65, " 1"}});
   EXPECT_NE(m.printer.jobs[0].find("\r\n" + smith + "\r\n" + jones + "\r\n"), std::string::npos)
       << m.printer.jobs[0];
 }

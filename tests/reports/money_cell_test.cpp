@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fixture.h"
 #include "reports/report_lines.h"
 
 namespace zembra::reports {
@@ -25,17 +26,6 @@ TEST(MoneyCell, EveryAmountShowsWholeOrAllAsterisks) {
   }
 }
 
-// A line of the invoice mask: quantity, text, unit and total at their columns.
-std::string row(std::string_view qty, std::string_view text, std::string_view unit,
-                std::string_view total) {
-  std::string line;
-  place(line, 4, qty);
-  place(line, 12, text);
-  place(line, 59, unit);
-  place(line, 72, total);
-  return trim_right(line);
-}
-
 TEST(MoneyCell, ALineWithAsterisksSaysSoOnce) {
   const Mask mask(
       "   III     AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA       $IIII.II     $IIII.II");
@@ -46,21 +36,22 @@ TEST(MoneyCell, ALineWithAsterisksSaysSoOnce) {
     std::string line;
   };
   const Case cases[] = {
-      {2, "FRAME", 4000, 8000, row("  2", "FRAME", "$  40.00", "$  80.00")},
+      {2, "FRAME", 4000, 8000, test::money_row("  2", "FRAME", "$  40.00", "$  80.00")},
       {60, "MURAL", 187600, 11256000,
-       row(" 60", "MURAL (TOO LARGE TO SHOW)", "$1876.00", "********")},
+       test::money_row(" 60", "MURAL (TOO LARGE TO SHOW)", "$1876.00", "********")},
       {1200, "WALLET", 100, 120000,
-       row("***", "WALLET (TOO LARGE TO SHOW)", "$   1.00", "$1200.00")},
+       test::money_row("***", "WALLET (TOO LARGE TO SHOW)", "$   1.00", "$1200.00")},
       // A text too long for the mark is cut before it, the mark never.
       {5, std::string(40, 'X'), -2000000, -10000000,
-       row("  5", std::string(20, 'X') + " (TOO LARGE TO SHOW)", "********", "********")},
+       test::money_row("  5", std::string(20, 'X') + " (TOO LARGE TO SHOW)", "********",
+                       "********")},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(amount_line(mask, c.quantity, 1, c.text, {{2, c.unit}, {3, c.total}}), c.line)
         << c.text;
   }
   EXPECT_EQ(amount_line(mask, kNoQuantity, 1, "BALANCE DUE", {{3, -999999}}),
-            row("", "BALANCE DUE", "", "-9999.99"));
+            test::money_row("", "BALANCE DUE", "", "-9999.99"));
 }
 
 }  // namespace

@@ -217,6 +217,127 @@ void random_account(TestMachine& m, std::mt19937& random) {
   m.put_file(master_file(m.block), master);
 }
 
+// The lines of a job from the one after `first` on, as many as expected.
+std::vector<std::string> lines_after(const std::string& job, const std::string& first,
+                                     std::size_t count) {
+  const std::vector<std::string> lines = job_lines(job);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] != first) continue;
+    const std::size_t end = std::min(lines.size(), i + 1 + count);
+    return {lines.begin() + static_cast<long>(i) + 1, lines.begin() + static_cast<long>(end)};
+  }
+  return {};
+}
+
+// A day's order that went wrong before: SMITH and JONES each buy a first print of proof 1
+// (one frame, so the lab prints one first print and a duplicate), SMITH's album holds an
+// 8X10 of proof 3 (the album is sold as WEDDING PACKAGE A), and a wallet of proof 3 was
+// entered with quantity 0.
+void days_order(TestMachine& m) {
+  studio(m, 41);
+  put_list(m, kFde,
+           {record(kFde, {X(1), X(1), T("F"), T("1"), T("1")}),
+            record(kFde, {X(2), X(1), T("F"), T("1"), T("1")}),
+            record(kFde, {X(1), X(3), T("D"), T("0"), T("3")})});
+  put_list(m, kGde, {});
+  put_list(m, kMde, {});
+  put_list(m, kPde, {record(kPde, {X(1), X(1), T("F"), T("1"), T("Y"), T("N"), T("N")})});
+  put_list(m, kAde, {record(kAde, {X(1), T("10X10"), T(" 1"), T(" 1"), T("")})});
+  put_list(m, kApr, {record(kApr, {X(1), T("D"), T(""), T("3"), T(""), T(""), T("")})});
+}
+
+TEST(ProfitAgreesWithTheInvoices, ADaysOrderWorkedByHand) {
+  TestMachine m;
+  days_order(m);
+  // The lab: proof 1's frame, 8X10: one first print and one duplicate; proof 3's frame: the
+  // album's 8X10, a first print; the wallet of no quantity nothing.
+  const std::vector<std::string> lab = {
+      "",
+      money_row("  2", "8X10 FIRST PRINTS", "$   4.00", "$   8.00"),
+      money_row("  1", "8X10 DUPLICATE PRINTS", "$   3.00", "$   3.00"),
+      "",
+      money_row("", "TOTAL", "", "$  11.00"),
+  };
+  EXPECT_EQ(lines_after(job_of(m, 39), "LAB ACCOUNT NUMBER:    77123", lab.size()), lab);
+  // The invoices: 2 first prints at 25.00 and the package at 350.00.
+  const std::string smith_and_jones = job_of(m, 41);
+  ASSERT_EQ(lines_named(smith_and_jones, 12, "SUBTOTAL").size(), 2u);
+  EXPECT_EQ(lines_named(smith_and_jones, 12, "SUBTOTAL")[0],
+            money_row("", "SUBTOTAL", "", "$ 375.00"));
+  EXPECT_EQ(lines_named(smith_and_jones, 12, "SUBTOTAL")[1],
+            money_row("", "SUBTOTAL", "", "$  25.00"));
+  const std::vector<std::string> profit = {
+      "",
+      profit_row("  2", "8X10 FIRST PRINTS", "$   4.00", "$   8.00", "", ""),
+      profit_row("  1", "8X10 DUPLICATE PRINTS", "$   3.00", "$   3.00", "", ""),
+      profit_row("", "LAB PRINTS TOTAL", "", "$  11.00", "", ""),
+      "",
+      profit_row("  2", "8X10 FIRST PRINT", "", "", "$  25.00", "$  50.00"),
+      profit_row("  1", "WEDDING PACKAGE A", "$ 120.00", "$ 120.00", "$ 350.00", "$ 350.00"),
+      "",
+      profit_row("", "TOTALS", "", "$ 131.00", "", "$ 400.00"),
+      profit_row("", "LESS STUDIO DISCOUNT 10.00%", "", "", "", "$ -40.00"),
+      profit_row("", "NET PROFIT", "", "", "", "$ 229.00"),
+  };
+  EXPECT_EQ(lines_after(job_of(m, 37), "PRINTS FROM COLOR LAB 1:  PRO COLOR LAB", profit.size()),
+            profit);
+  expect_agreement(m, "the day's order");
+}
+
+// The studio fixture through the print counts: hand-worked per roll and frame.
+//   011-01: 5X7 folio side, wallet folio side, 8X10 F 3, wallet P 8
+//   012-05: 5X7 folio side, wallet folio side, 5X7 D 2
+//   011-02: 5X7 folio side, wallet folio side, 8X10 F 1
+//   proof 9 (not in the directory): wallet folio side
+// 8X10 2 first, 2 duplicates; 5X7 3 first, 2 duplicates; wallet 4 first, 8 duplicates.
+TEST(ProfitAgreesWithTheInvoices, TheStudioFixtureWorkedByHand) {
+  struct Case {
+    int lab;
+    std::string lab_total;  // the lab invoice's total and the summary's lab prints total
+    std::string cost, net;
+  };
+  const Case cases[] = {
+      // 8.00 + 6.00 + 6.00 + 3.00 + 2.00 + 3.20; folios 37, products 191 (120 + 36 + 20 + 15).
+      {1, "$  28.20", "$ 256.20", "$ 316.20"},
+      // 9.00 + 6.50 + 6.60 + 3.20 + 2.20 + 3.60
+      {2, "$  31.10", "$ 259.10", "$ 313.30"},
+  };
+  for (const Case& c : cases) {
+    TestMachine m;
+    studio(m, 41);
+    EXPECT_EQ(lines_named(job_of(m, 38 + c.lab), 12, "TOTAL"),
+              (std::vector<std::string>{money_row("", "TOTAL", "", c.lab_total)}));
+    const std::string profit = job_of(m, 36 + c.lab);
+    EXPECT_EQ(
+        lines_named(profit, 7, "LAB PRINTS TOTAL"),
+        (std::vector<std::string>{profit_row("", "LAB PRINTS TOTAL", "", c.lab_total, "", "")}));
+    EXPECT_EQ(lines_named(profit, 7, "TOTALS"),
+              (std::vector<std::string>{profit_row("", "TOTALS", "", c.cost, "", "$ 636.00")}));
+    EXPECT_EQ(lines_named(profit, 7, "NET PROFIT"),
+              (std::vector<std::string>{profit_row("", "NET PROFIT", "", "", "", c.net)}));
+  }
+}
+
+// Products and folios without a photograph entry: sales and costs all the same.
+TEST(ProfitAgreesWithTheInvoices, AnAccountWithoutPhotographsHasItsSummary) {
+  TestMachine m;
+  studio(m, 41);
+  put_list(m, kFde, {});
+  put_list(m, kGde, {});
+  put_list(m, kPde, {record(kPde, {X(1), X(1), T("F"), T("1"), T("Y"), T("N"), T("N")})});
+  const std::vector<std::string> profit = {
+      "",
+      profit_row("  1", "WEDDING PACKAGE A", "$ 120.00", "$ 120.00", "$ 350.00", "$ 350.00"),
+      "",
+      profit_row("", "TOTALS", "", "$ 120.00", "", "$ 350.00"),
+      profit_row("", "LESS STUDIO DISCOUNT 10.00%", "", "", "", "$ -35.00"),
+      profit_row("", "NET PROFIT", "", "", "", "$ 195.00"),
+  };
+  EXPECT_EQ(lines_after(job_of(m, 38), "PRINTS FROM COLOR LAB 2:  SECOND LAB", profit.size()),
+            profit);
+  expect_agreement(m, "no photographs");
+}
+
 TEST(ProfitAgreesWithTheInvoices, OnTheStudioFixture) {
   TestMachine m;
   studio(m, 41);

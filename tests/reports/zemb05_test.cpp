@@ -380,18 +380,6 @@ TEST(LabInvoice, NoPrintsCountedIsNoData) {
   EXPECT_TRUE(m.printer.jobs.empty());
 }
 
-std::string profit_row(const std::string& qty, const std::string& text, const std::string& cu,
-                       const std::string& ct, const std::string& ru, const std::string& rt) {
-  std::string line;
-  place(line, 1, qty);
-  place(line, 7, text);
-  place(line, 45, cu);
-  place(line, 54, ct);
-  place(line, 63, ru);
-  place(line, 72, rt);
-  return trim_right(line);
-}
-
 TEST(ProfitSummary, CostsRetailAndNetProfit) {
   TestMachine m;
   studio(m, 37);
