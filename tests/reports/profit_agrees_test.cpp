@@ -318,20 +318,23 @@ TEST(ProfitAgreesWithTheInvoices, TheStudioFixtureWorkedByHand) {
   }
 }
 
-// Products and folios without a photograph entry: sales and costs all the same.
+// Products and a premade folio (no prints from the lab) without a photograph entry: sales
+// and costs all the same.
 TEST(ProfitAgreesWithTheInvoices, AnAccountWithoutPhotographsHasItsSummary) {
   TestMachine m;
   studio(m, 41);
   put_list(m, kFde, {});
-  put_list(m, kGde, {});
+  put_list(m, kGde,
+           {record(kGde, {X(2), X(2), T("7"), T("L"), X(1), T("P"), T("1"), T(""), T(""), T("")})});
   put_list(m, kPde, {record(kPde, {X(1), X(1), T("F"), T("1"), T("Y"), T("N"), T("N")})});
   const std::vector<std::string> profit = {
       "",
+      profit_row("  1", "DOUBLE GIFT FOLIO", "$  15.00", "$  15.00", "$  40.00", "$  40.00"),
       profit_row("  1", "WEDDING PACKAGE A", "$ 120.00", "$ 120.00", "$ 350.00", "$ 350.00"),
       "",
-      profit_row("", "TOTALS", "", "$ 120.00", "", "$ 350.00"),
-      profit_row("", "LESS STUDIO DISCOUNT 10.00%", "", "", "", "$ -35.00"),
-      profit_row("", "NET PROFIT", "", "", "", "$ 195.00"),
+      profit_row("", "TOTALS", "", "$ 135.00", "", "$ 390.00"),
+      profit_row("", "LESS STUDIO DISCOUNT 10.00%", "", "", "", "$ -39.00"),
+      profit_row("", "NET PROFIT", "", "", "", "$ 216.00"),
   };
   EXPECT_EQ(lines_after(job_of(m, 38), "PRINTS FROM COLOR LAB 2:  SECOND LAB", profit.size()),
             profit);

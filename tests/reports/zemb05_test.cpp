@@ -224,6 +224,12 @@ TEST(SalesInvoice, LargeCreditsAndDiscountsShowWhole) {
       "",
   };
   EXPECT_EQ(body_after_heading(m.printer.jobs.at(0), kInvoiceUnderline), expected);
+  // The screen shows the same lines, ten to a page from row 9.
+  m.block.queue_item = 0;
+  ASSERT_FALSE(m.run(zemb05::run));
+  for (std::size_t n = 0; n < 10; ++n) {
+    EXPECT_EQ(m.trimmed(9 + static_cast<int>(n)), expected[n]) << n;
+  }
 }
 
 // A discount rate above 100% on the disc (written by something else) counts as 100%: the
