@@ -69,8 +69,8 @@ void place_proofs(std::string& line, const reports::Mask& mask, int first_cell,
   }
 }
 
-std::string album_page_line(const AccountData& data, const reports::Mask& mask,
-                            const Album& album, std::size_t page_index) {
+std::string album_page_line(const AccountData& data, const reports::Mask& mask, const Album& album,
+                            std::size_t page_index) {
   RecordView page = album.pages[page_index];
   const Proofs proofs = analyse(data, page, apr::proof1);
   std::string line =
@@ -102,15 +102,14 @@ std::string folio_side_line(const AccountData& data, const reports::Mask& mask, 
   RecordView side = data.folio_purchases[index];
   const std::optional<RecordView> folio = entry_at(data.folios, side.index(gde::folio));
   const Proofs proofs = analyse(data, side, gde::proof1);
-  std::string line =
-      line_of(mask, {{0, reports::number_in_mask(static_cast<long>(index) + 1, 2)},
-                     {1, name_at(data.purchasers, side.index(gde::purchaser))},
-                     {2, folio ? folio->text(gint::folio_name) : std::string_view()},
-                     {3, side.text(gde::folio_id)},
-                     {4, side.text(gde::side)},
-                     {5, reports::number_in_mask(proofs.count, 1)},
-                     {6, size_name(data, side.index(gde::size))},
-                     {7, side.text(gde::style)}});
+  std::string line = line_of(mask, {{0, reports::number_in_mask(static_cast<long>(index) + 1, 2)},
+                                    {1, name_at(data.purchasers, side.index(gde::purchaser))},
+                                    {2, folio ? folio->text(gint::folio_name) : std::string_view()},
+                                    {3, side.text(gde::folio_id)},
+                                    {4, side.text(gde::side)},
+                                    {5, reports::number_in_mask(proofs.count, 1)},
+                                    {6, size_name(data, side.index(gde::size))},
+                                    {7, side.text(gde::style)}});
   place_proofs(line, mask, 8, proofs);
   place(line, kFolioStatusColumn, proofs.status);
   return without_end_blanks(std::move(line));
@@ -167,17 +166,16 @@ reports::Report build(const HandOverBlock& block, Disc& disc, const RecordFile&)
   switch (block.screen_number) {
     case 28:
       return album_pages(
-          read_account(
-              disc, block,
-              {.sizes = true, .purchasers = true, .proof_formats = true, .albums = true}),
+          read_account(disc, block,
+                       {.sizes = true, .purchasers = true, .proof_formats = true, .albums = true}),
           mask);
     case 29:
       return folio_sides(read_account(disc, block,
-                                               {.sizes = true,
-                                                .folios = true,
-                                                .purchasers = true,
-                                                .proof_formats = true,
-                                                .folio_purchases = true}),
+                                      {.sizes = true,
+                                       .folios = true,
+                                       .purchasers = true,
+                                       .proof_formats = true,
+                                       .folio_purchases = true}),
                          mask);
     default:
       return duplicates(read_account(disc, block, {.proofs = true}), mask);
