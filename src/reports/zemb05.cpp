@@ -4,15 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
-#include <map>
 #include <memory>
-#include <optional>
-#include <span>
 #include <utility>
 
 #include "common/invoice.h"
-#include "reports/account_data.h"
 #include "reports/report_frame.h"
 #include "reports/report_lines.h"
 #include "reports/reports.h"
