@@ -1,6 +1,11 @@
 #include "reports/report_lines.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "reports/account_data.h"
 
 namespace zembra::reports {
 
@@ -57,22 +62,96 @@ std::string line_of(const std::string& mask, const std::vector<Cell>& cells) {
   return line_by(Mask(mask), cells);
 }
 
-std::string money_cell(Cents amount) {
-  // "$IIII.II": four places for the whole part and its sign, else asterisks.
+namespace {
+
+constexpr std::size_t kMoneyWidth = 8;  // "$IIII.II"
+constexpr std::size_t kMaxCells = 8;    // a quantity, a text and six amounts at most
+
+// The amount as a signed decimal ("-1000.00", "0.05") at the end of a buffer of 24; its
+// first character's place.
+std::size_t amount_text(Cents amount, std::array<char, 24>& buffer) {
   const bool negative = amount < 0;
-  Cents magnitude = negative ? -amount : amount;
-  if (magnitude >= (negative ? 100000 : 1000000)) return std::string(8, '*');
-  std::string text = "$    .00";
-  text[7] = static_cast<char>('0' + magnitude % 10);
-  text[6] = static_cast<char>('0' + magnitude / 10 % 10);
+  // In unsigned arithmetic, so that the most negative amount has a magnitude too.
+  std::uint64_t magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
+  std::size_t at = buffer.size();
+  buffer[--at] = static_cast<char>('0' + magnitude % 10);
+  buffer[--at] = static_cast<char>('0' + magnitude / 10 % 10);
+  buffer[--at] = '.';
   magnitude /= 100;
-  std::size_t at = 4;
   do {
-    text[at--] = static_cast<char>('0' + magnitude % 10);
+    buffer[--at] = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
   } while (magnitude > 0);
-  if (negative) text[at] = '-';
-  return text;
+  if (negative) buffer[--at] = '-';
+  return at;
+}
+
+}  // namespace
+
+namespace {
+
+using MoneyText = std::array<char, kMoneyWidth>;
+
+// The cell of money_cell; false when it is all asterisks.
+bool money_into(Cents amount, MoneyText& cell) {
+  std::array<char, 24> buffer{};
+  const std::size_t at = amount_text(amount, buffer);
+  const std::size_t n = buffer.size() - at;
+  if (n > kMoneyWidth) {
+    cell.fill('*');
+    return false;
+  }
+  // The dollar sign when there is room for it, else the amount takes its place.
+  cell.fill(' ');
+  if (n < kMoneyWidth) cell[0] = '$';
+  std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(at), buffer.end(),
+            cell.begin() + static_cast<std::ptrdiff_t>(kMoneyWidth - n));
+  return true;
+}
+
+}  // namespace
+
+std::string money_cell(Cents amount) {
+  MoneyText cell;
+  money_into(amount, cell);
+  return std::string(cell.data(), cell.size());
+}
+
+bool money_fits(Cents amount) {
+  std::array<char, 24> buffer{};
+  return buffer.size() - amount_text(amount, buffer) <= kMoneyWidth;
+}
+
+std::string amount_line(const Mask& mask, long quantity, int text_field, std::string_view text,
+                        std::initializer_list<Amount> amounts) {
+  // The cells' texts stay here while the line is put together.
+  std::array<MoneyText, kMaxCells> money;
+  std::array<CellText, kMaxCells> cells;
+  std::size_t n = 0;
+  bool too_large = false;
+  std::string count;
+  if (quantity != kNoQuantity) {
+    count = number_in_mask(quantity, mask.column(0).width);
+    too_large = count.find('*') != std::string::npos;
+    cells[n++] = {0, count};
+  }
+  for (const Amount& a : amounts) {
+    if (n + 1 >= kMaxCells) break;
+    too_large = !money_into(a.cents, money[n]) || too_large;
+    cells[n] = {a.field, std::string_view(money[n].data(), money[n].size())};
+    ++n;
+  }
+  std::string marked;
+  if (too_large) {
+    const auto width = static_cast<std::size_t>(mask.column(text_field).width);
+    const std::size_t room = width > kTooLargeMark.size() ? width - kTooLargeMark.size() : 0;
+    marked = trim_right(text.substr(0, std::min(text.size(), room)));
+    marked += kTooLargeMark;
+    text = marked;
+  }
+  cells[n++] = {text_field, text};
+  return line_by(mask, std::span<const CellText>(cells.data(), n));
 }
 
 }  // namespace zembra::reports

@@ -489,6 +489,31 @@ TEST_F(Flows, StudioIdentificationOnANewDisc) {
   EXPECT_EQ(t().text(19, 10, 36), "DATA DISC LABEL:  SMITH WEDDING 1987");
 }
 
+// The first screen a new studio meets takes its rates: one above 100.00 is refused on the
+// message row, and what it keeps is what the invoices read (master record 7).
+TEST_F(Flows, StudioRatesRefusedAbove100AndKeptForTheInvoices) {
+  start();
+  ASSERT_TRUE(t().wait_for_at(1, 26, "STUDIO IDENTIFICATION") ||
+              t().wait_for("IS NOT INSTALLED", 1s))
+      << t().dump();
+  SKIP_WHEN_MISSING(t());
+  ASSERT_TRUE(t().wait_for_at(5, 36, "^^^^^")) << t().dump();
+  for (const char* v :
+       {"PORTRAITS BY ANN", "12 MAIN STREET", "SPRINGFIELD IL 62701", "(217) 555-0100", "150"}) {
+    field(v);
+  }
+  ASSERT_TRUE(t().wait_for_at(21, 1, "RATE CANNOT BE ABOVE 100.00 %")) << t().dump();
+  for (const char* v : {"6.25", "10", "ANN PORTRAITS"}) field(v);
+  ASSERT_TRUE(t().wait_for_at(5, 36, "^^^^^")) << t().dump();
+  t().key("Escape");
+  ASSERT_TRUE(t().wait_for_at(1, 1, "ENTER LABEL (MAX. 50 CHARACTERS PER LINE)")) << t().dump();
+  const std::string master = disc_file("MASINT.ZEM");
+  ASSERT_GE(master.size(), 37U * 81U);
+  EXPECT_EQ(master.substr(6 * 81, 81), form(9, padded("6.25", 10) + "10"));
+  EXPECT_EQ(master.substr(36 * 81, 40),
+            form(9, padded("6.25", 10) + padded("10", 10) + "ANN PORTRAITS").substr(0, 40));
+}
+
 TEST_F(Flows, PhotographSalesLabelsAndSeparateOrderSummary) {
   put_order();
   start();

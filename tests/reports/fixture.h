@@ -57,6 +57,21 @@ inline std::string money_row(const std::string& qty, const std::string& text,
   return trim_right(line);
 }
 
+// A row of screens 37 and 38: quantity, description, cost unit and total, retail unit and
+// total in their columns.
+inline std::string profit_row(const std::string& qty, const std::string& text,
+                              const std::string& cost_unit, const std::string& cost_total,
+                              const std::string& retail_unit, const std::string& retail_total) {
+  std::string line;
+  place(line, 1, qty);
+  place(line, 7, text);
+  place(line, 45, cost_unit);
+  place(line, 54, cost_total);
+  place(line, 63, retail_unit);
+  place(line, 72, retail_total);
+  return trim_right(line);
+}
+
 // Purchaser 1 SMITH, 2 JONES; sizes 8X10, 5X7, WALLET; rates 6.25% tax, 10% discount.
 inline void studio(TestMachine& m, int screen) {
   m.block.account_number = 5;
