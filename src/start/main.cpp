@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -14,10 +15,10 @@
 #include <vector>
 
 #include "common/common.h"
+#include "library/library.h"
 #include "start/options.h"
 #include "start/printers.h"
 #include "start/real_clock.h"
-#include "start/session_lock.h"
 #include "start/system.h"
 #include "start/terminal.h"
 
@@ -98,7 +99,8 @@ int main(int argc, char** argv) {
     return complain("cannot make the data folder " + drive.string() + ": " +
                     (ec ? ec.message() : "not a folder"));
   }
-  const SessionLock lock(drive);
+  // A short wait: another station's library screen may be looking at the lock just now.
+  const library::DriveLock lock(drive, std::chrono::milliseconds(500));
   if (!lock.held()) return complain(lock.error());
 
   std::string error;
