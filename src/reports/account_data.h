@@ -1,65 +1,14 @@
 #pragma once
-// What the reports read of an account and of the studio's tables, and the few ways they
-// write a value into a column.
+// The few ways the reports write a stored value into a column.
 
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
-#include "common/common.h"
-#include "common/record_view.h"
+#include "common/account_data.h"
 
 namespace zembra::reports {
 
-struct Album {
-  int purchaser = 0;
-  std::string page_size;
-  int block = 0;  // the album's block in the album pages
-  RecordList pages;
-};
-
-struct AccountData {
-  // Studio tables.
-  RecordList sizes;
-  RecordList products;
-  RecordList folios;
-  // The account's lists.
-  std::vector<std::string> purchasers;
-  RecordList proofs;
-  // The format letter of each proof of the directory, as stored (blank for none).
-  std::vector<char> proof_formats;
-  RecordList photos;
-  RecordList folio_purchases;
-  RecordList product_purchases;
-  RecordList payments;
-  std::vector<Album> albums;
-};
-
-// The lists a report reads; the others stay empty. A report reads only what it shows.
-struct Lists {
-  bool sizes = false;
-  bool products = false;
-  bool folios = false;
-  bool purchasers = false;
-  bool proofs = false;
-  bool proof_formats = false;  // the proofs' format letters only
-  bool photos = false;
-  bool folio_purchases = false;
-  bool product_purchases = false;
-  bool payments = false;
-  bool albums = false;  // the album index and the album pages
-};
-
-AccountData read_account(Disc& disc, const HandOverBlock& block, const Lists& lists);
-
-// The entry `index` (from 1) of a table, or nothing.
-std::optional<RecordView> entry_at(const RecordList& table, int index);
-// A name of a lookup table, blanks cut off the end; empty when there is none.
-std::string name_at(const std::vector<std::string>& names, int index);
-std::string size_name(const AccountData& data, int index);
-
-// A stored number as a whole number (nearest, a half away from zero).
-long stored_number(std::string_view text);
 // The proof text shown with a proof: "005" for 5, "012" for 12, the first word else.
 std::string proof_text(std::string_view stored);
 bool proof_given(std::string_view stored);
@@ -71,11 +20,9 @@ std::optional<char> proof_format(const AccountData& data, std::string_view store
 // A whole number right-aligned in width columns; all asterisks when it does not fit.
 std::string number_in_mask(long value, int width);
 
-}  // namespace zembra::reports
-
-namespace zembra::reports {
 // A roll or frame number as the duplicate search compares them: a number typed with or
 // without leading zeros is the same number ("12", "012" and " 12" are "012" for width
 // 3); any other text stays as it is.
 std::string number_key(std::string_view stored, std::size_t width);
+
 }  // namespace zembra::reports

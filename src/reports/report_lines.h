@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "reports/pricing.h"
+#include "common/pricing.h"
 #include "reports/report_screens.h"
 
 namespace zembra::reports {

@@ -17,7 +17,6 @@ namespace zembra::zemb08 {
 
 namespace {
 
-using reports::AccountData;
 using reports::line_of;
 using reports::Section;
 
@@ -71,15 +70,15 @@ void place_proofs(std::string& line, const reports::Mask& mask, int first_cell,
 }
 
 std::string album_page_line(const AccountData& data, const reports::Mask& mask,
-                            const reports::Album& album, std::size_t page_index) {
+                            const Album& album, std::size_t page_index) {
   RecordView page = album.pages[page_index];
   const Proofs proofs = analyse(data, page, apr::proof1);
   std::string line =
-      line_of(mask, {{0, reports::name_at(data.purchasers, album.purchaser)},
+      line_of(mask, {{0, name_at(data.purchasers, album.purchaser)},
                      {1, album.page_size},
                      {2, reports::number_in_mask(static_cast<long>(page_index) + 1, 2)},
                      {3, reports::number_in_mask(proofs.count, 1)},
-                     {4, reports::size_name(data, page.index(apr::size))},
+                     {4, size_name(data, page.index(apr::size))},
                      {5, page.text(apr::style)}});
   place_proofs(line, mask, 6, proofs);
   place(line, mask.column(10).start, proofs.status);
@@ -89,8 +88,8 @@ std::string album_page_line(const AccountData& data, const reports::Mask& mask,
 // A line per album page, album after album.
 reports::Report album_pages(AccountData account, const reports::Mask& mask) {
   const auto data = std::make_shared<const AccountData>(std::move(account));
-  std::vector<std::pair<const reports::Album*, std::size_t>> pages;
-  for (const reports::Album& album : data->albums) {
+  std::vector<std::pair<const Album*, std::size_t>> pages;
+  for (const Album& album : data->albums) {
     for (std::size_t p = 0; p < album.pages.size(); ++p) pages.emplace_back(&album, p);
   }
   const std::size_t count = pages.size();
@@ -101,16 +100,16 @@ reports::Report album_pages(AccountData account, const reports::Mask& mask) {
 
 std::string folio_side_line(const AccountData& data, const reports::Mask& mask, std::size_t index) {
   RecordView side = data.folio_purchases[index];
-  const std::optional<RecordView> folio = reports::entry_at(data.folios, side.index(gde::folio));
+  const std::optional<RecordView> folio = entry_at(data.folios, side.index(gde::folio));
   const Proofs proofs = analyse(data, side, gde::proof1);
   std::string line =
       line_of(mask, {{0, reports::number_in_mask(static_cast<long>(index) + 1, 2)},
-                     {1, reports::name_at(data.purchasers, side.index(gde::purchaser))},
+                     {1, name_at(data.purchasers, side.index(gde::purchaser))},
                      {2, folio ? folio->text(gint::folio_name) : std::string_view()},
                      {3, side.text(gde::folio_id)},
                      {4, side.text(gde::side)},
                      {5, reports::number_in_mask(proofs.count, 1)},
-                     {6, reports::size_name(data, side.index(gde::size))},
+                     {6, size_name(data, side.index(gde::size))},
                      {7, side.text(gde::style)}});
   place_proofs(line, mask, 8, proofs);
   place(line, kFolioStatusColumn, proofs.status);
@@ -168,12 +167,12 @@ reports::Report build(const HandOverBlock& block, Disc& disc, const RecordFile&)
   switch (block.screen_number) {
     case 28:
       return album_pages(
-          reports::read_account(
+          read_account(
               disc, block,
               {.sizes = true, .purchasers = true, .proof_formats = true, .albums = true}),
           mask);
     case 29:
-      return folio_sides(reports::read_account(disc, block,
+      return folio_sides(read_account(disc, block,
                                                {.sizes = true,
                                                 .folios = true,
                                                 .purchasers = true,
@@ -181,7 +180,7 @@ reports::Report build(const HandOverBlock& block, Disc& disc, const RecordFile&)
                                                 .folio_purchases = true}),
                          mask);
     default:
-      return duplicates(reports::read_account(disc, block, {.proofs = true}), mask);
+      return duplicates(read_account(disc, block, {.proofs = true}), mask);
   }
 }
 

@@ -6,9 +6,9 @@
 #include <map>
 #include <utility>
 
+#include "common/pricing.h"
 #include "common/sort_views.h"
 #include "reports/account_data.h"
-#include "reports/pricing.h"
 #include "reports/report_frame.h"
 #include "reports/report_lines.h"
 #include "reports/reports.h"
@@ -17,7 +17,6 @@ namespace zembra::zemb09 {
 
 namespace {
 
-using reports::AccountData;
 using reports::Cell;
 using reports::CellText;
 using reports::line_of;
@@ -84,7 +83,7 @@ std::string side_contents(const AccountData& data, RecordView r, int size_field,
   // The count (1 to 4), "-", the first word of the size name, and the shape letter.
   std::string text(1, static_cast<char>('0' + count));
   text += '-';
-  const std::optional<RecordView> size = reports::entry_at(data.sizes, r.index(size_field));
+  const std::optional<RecordView> size = entry_at(data.sizes, r.index(size_field));
   const std::string_view name = size ? size->text(fint::size_name) : std::string_view();
   text += name.substr(0, name.find(' '));
   const std::string_view style = r.text(style_field);
@@ -107,7 +106,7 @@ int prints_on(RecordView r, int first_proof) {
 // Its type is the number of prints it holds, front and back together.
 std::vector<Section> album_inserts(const AccountData& data, const reports::Mask& mask) {
   Tally tally;
-  for (const reports::Album& album : data.albums) {
+  for (const Album& album : data.albums) {
     for (std::size_t p = 0; p < album.pages.size(); p += 2) {
       RecordView front = album.pages[p];
       const std::optional<RecordView> back =
@@ -136,7 +135,7 @@ std::vector<Section> gift_folios(const AccountData& data, const reports::Mask& m
     id.erase(0, id.find_first_not_of(' '));
     ids.push_back(std::move(id));
   }
-  for (const reports::Folio& folio : reports::folios_of(data)) {
+  for (const Folio& folio : folios_of(data)) {
     std::array<std::string, 3> sides;  // left, centre, right
     for (std::size_t k = 0; k < data.folio_purchases.size(); ++k) {
       RecordView r = data.folio_purchases[k];
@@ -150,7 +149,7 @@ std::vector<Section> gift_folios(const AccountData& data, const reports::Mask& m
         sides[at] = side_contents(data, r, gde::size, gde::style, gde::proof1);
       }
     }
-    const std::optional<RecordView> def = reports::entry_at(data.folios, folio.type);
+    const std::optional<RecordView> def = entry_at(data.folios, folio.type);
     tally.add({{0, reports::number_in_mask(folio.type, 2)},
                {1, def ? def->text(gint::folio_size) : std::string_view()},
                {2, sides[0]},
@@ -165,7 +164,7 @@ std::vector<Section> gift_folios(const AccountData& data, const reports::Mask& m
 std::vector<Section> paper_folders(const AccountData& data, const reports::Mask& mask) {
   Tally tally;
   for (RecordView photo : data.photos) {
-    const long quantity = reports::stored_number(photo.text(fde::quantity));
+    const long quantity = stored_number(photo.text(fde::quantity));
     if (quantity <= 0) continue;
     const int size = photo.index(fde::size);
     const std::optional<char> format = reports::proof_format(data, photo.text(fde::proof));
@@ -174,7 +173,7 @@ std::vector<Section> paper_folders(const AccountData& data, const reports::Mask&
     if (format == 'V') kind = "VERT";
     if (format == 'S') kind = "SQUARE";
     tally.add(
-        {{0, reports::number_in_mask(size, 2)}, {1, reports::size_name(data, size)}, {2, kind}},
+        {{0, reports::number_in_mask(size, 2)}, {1, size_name(data, size)}, {2, kind}},
         quantity);
   }
   return tally.sections(mask, 3, 2);
@@ -184,14 +183,14 @@ std::vector<Section> build(const HandOverBlock& block, Disc& disc, const RecordF
   const reports::Mask mask(reports::mask_line(*reports::report_screen(block.screen_number)));
   switch (block.screen_number) {
     case 30:
-      return album_inserts(reports::read_account(disc, block, {.sizes = true, .albums = true}),
+      return album_inserts(read_account(disc, block, {.sizes = true, .albums = true}),
                            mask);
     case 31:
-      return gift_folios(reports::read_account(
+      return gift_folios(read_account(
                              disc, block, {.sizes = true, .folios = true, .folio_purchases = true}),
                          mask);
     default:
-      return paper_folders(reports::read_account(
+      return paper_folders(read_account(
                                disc, block, {.sizes = true, .proof_formats = true, .photos = true}),
                            mask);
   }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "reports/account_data.h"
+#include "common/account_data.h"
 
-namespace zembra::reports {
+namespace zembra {
 
 using Cents = std::int64_t;
 
@@ -74,4 +74,4 @@ std::vector<FolioType> folio_types(const std::vector<Folio>& folios);
 inline constexpr bool kPhotographsTaxable = true;
 inline constexpr bool kFoliosTaxable = true;
 
-}  // namespace zembra::reports
+}  // namespace zembra

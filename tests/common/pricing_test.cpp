@@ -1,10 +1,10 @@
 // The studio's rounding and rates.
 
-#include "reports/pricing.h"
+#include "common/pricing.h"
 
 #include <gtest/gtest.h>
 
-namespace zembra::reports {
+namespace zembra {
 namespace {
 
 TEST(Pricing, PercentToTheCentHalfUp) {
@@ -33,4 +33,4 @@ TEST(Pricing, RateTextAndPrintKind) {
 }
 
 }  // namespace
-}  // namespace zembra::reports
+}  // namespace zembra

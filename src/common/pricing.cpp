@@ -1,8 +1,8 @@
-#include "reports/pricing.h"
+#include "common/pricing.h"
 
 #include <cctype>
 
-namespace zembra::reports {
+namespace zembra {
 
 namespace {
 
@@ -117,4 +117,4 @@ std::vector<FolioType> folio_types(const std::vector<Folio>& folios) {
   return types;
 }
 
-}  // namespace zembra::reports
+}  // namespace zembra
