@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/placement.h"
+#include "menu/menu.h"
 #include "menu/menu_parts.h"
 
 namespace zembra::zemb02 {
@@ -20,12 +21,6 @@ constexpr int kLastReport = 15;
 constexpr int kExecuteItem = 16;
 constexpr int kStatusColumn = 10;
 constexpr int kStatusWidth = 16;
-
-struct QueueReport {
-  std::string_view label;
-  std::int16_t screen;
-  ProgramName program;
-};
 
 // queue_screen_table and queue_program_table, items 2 to 15.
 constexpr std::array<QueueReport, 14> kReports = {{
@@ -189,6 +184,14 @@ std::optional<ProgramName> drive_and_execute(HandOverBlock& block, Console& cons
 }
 
 }  // namespace
+
+std::span<const QueueReport> queue_reports() {
+  return kReports;
+}
+
+int queue_bit(int item) {
+  return bit(item);
+}
 
 std::optional<ProgramName> printout_menu(HandOverBlock& block, Console& console) {
   block.queue_item = 0;

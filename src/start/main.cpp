@@ -21,6 +21,7 @@
 #include "start/real_clock.h"
 #include "start/system.h"
 #include "start/terminal.h"
+#include "tools/tools.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ int run_session(HandOverBlock& block, Screen& screen, Disc& disc, Printer& print
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const Environment environment{env("ZEMBRA_DATA"), env("XDG_DATA_HOME"), env("HOME")};
+  if (!args.empty() && tools::is_subcommand(args[0])) return tools::run(args, environment);
   const ParsedOptions parsed = parse_options(args, environment);
   if (!parsed.error.empty()) return complain(parsed.error + " (zembra --help lists the options)");
   const Options& options = parsed.options;
