@@ -92,7 +92,7 @@ std::string add_entry(archive* a, const std::string& path, bool folder, unsigned
 std::string write_archive(int fd, const std::vector<DiscImage>& discs) {
   const Writer a(archive_write_new());
   if (archive_write_add_filter_xz(a.get()) != ARCHIVE_OK ||
-      archive_write_set_format_pax_restricted(a.get()) != ARCHIVE_OK ||
+      archive_write_set_format_pax(a.get()) != ARCHIVE_OK ||
       archive_write_open_fd(a.get(), fd) != ARCHIVE_OK) {
     return archive_error_string(a.get());
   }
