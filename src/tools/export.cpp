@@ -118,14 +118,6 @@ int run_export(Call& call) {
   if (!std::filesystem::is_directory(drive)) {
     return call.fail("disc " + entry->name + " has no drive " + place->drive_letter() + ":");
   }
-  const std::filesystem::path to = call.args().has("--to") ? call.args().value("--to") : ".";
-  std::error_code ec;
-  std::filesystem::create_directories(to, ec);
-  if (ec || !std::filesystem::is_directory(to)) {
-    return call.fail("cannot write into " + to.string() + ": " +
-                     (ec ? ec.message() : "not a folder"));
-  }
-
   Disc disc(entry->root);
   const HandOverBlock block = account_block(*place, *account);
   std::vector<Table> tables;
@@ -138,6 +130,13 @@ int run_export(Call& call) {
     }
     call.step("reading account " + std::to_string(*account));
     tables = account_tables(disc, block, entry->name);
+  }
+  const std::filesystem::path to = call.args().has("--to") ? call.args().value("--to") : ".";
+  std::error_code ec;
+  std::filesystem::create_directories(to, ec);
+  if (ec || !std::filesystem::is_directory(to)) {
+    return call.fail("cannot write into " + to.string() + ": " +
+                     (ec ? ec.message() : "not a folder"));
   }
   const std::string stem = entry->name + "-" + two_digits(*account);
   std::vector<std::pair<std::filesystem::path, std::string>> files;
