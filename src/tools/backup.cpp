@@ -41,9 +41,8 @@ int run_backup(Call& call) {
   int status = kDone;
   std::vector<DiscImage> images;
   for (const library::DiscEntry& entry : chosen) {
-    call.step("waiting for disc " + entry.name);
     // Held while the disc is read: a session's save is then either wholly in or wholly out.
-    const library::DiscLock lock(entry.root, *wait);
+    const auto lock = take_lock<library::DiscLock>(call, entry.root, entry.name, *wait);
     if (!lock.held()) {
       call.tell(lock_refused(entry.name, lock.error(), lock.holder()) + ": not backed up");
       status = kPartly;
@@ -65,7 +64,7 @@ int run_backup(Call& call) {
   if (const std::string failure = write_backup(file, images, !named, written); !failure.empty()) {
     return call.fail(failure);
   }
-  call.io().out << written.string() << "\n";
+  call.out() << written.string() << "\n";
   return status;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The backup archive: a pax tar archive (times to the nanosecond) compressed with xz, whose every byte its checks
-// cover, holding each disc under its name ("NAME/B/MASINT.ZEM") and a manifest
+// The backup archive: a pax tar archive (times to the nanosecond) compressed with xz, whose every
+// byte its checks cover, holding each disc under its name ("NAME/B/MASINT.ZEM") and a manifest
 // ("zembra-backup.json") of every folder and file with its size and SHA-256.
 
 #include <filesystem>

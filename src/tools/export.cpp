@@ -123,7 +123,7 @@ int run_export(Call& call) {
   std::vector<Table> tables;
   {
     // Read while the drive is held, so that no session's save is half seen.
-    const library::DriveLock lock(drive, *wait);
+    const auto lock = take_lock<library::DriveLock>(call, drive, entry->name, *wait);
     if (!lock.held()) return call.fail(lock_refused(entry->name, lock.error(), lock.holder()));
     if (const std::string missing = account_missing(disc, block); !missing.empty()) {
       return call.fail(missing);
@@ -151,7 +151,7 @@ int run_export(Call& call) {
     if (const std::string failure = put_file(path, bytes); !failure.empty()) {
       return call.fail(failure);
     }
-    call.io().out << path.string() << "\n";
+    call.out() << path.string() << "\n";
   }
   return kDone;
 }

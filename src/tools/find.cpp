@@ -21,8 +21,7 @@ int run_find(Call& call) {
   bool any = false;
   for (const library::Match& m : found.matches) {
     if (only && m.disc != only->name) continue;
-    call.io().out << m.disc << '\t' << m.account << '\t' << m.customer << '\t' << m.purchaser
-                  << '\n';
+    call.out() << m.disc << '\t' << m.account << '\t' << m.customer << '\t' << m.purchaser << '\n';
     any = true;
   }
   return any ? kDone : kPartly;

@@ -168,7 +168,7 @@ int run_print(Call& call) {
   if (destination == nullptr) return call.fail(error);
   // The queue writes its work file and the start program the date: as in a session, the
   // drive is held meanwhile.
-  const library::DriveLock lock(drive, *wait);
+  const auto lock = take_lock<library::DriveLock>(call, drive, entry->name, *wait);
   if (!lock.held()) return call.fail(lock_refused(entry->name, lock.error(), lock.holder()));
 
   TellingPrinter printer(*destination);

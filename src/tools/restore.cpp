@@ -145,8 +145,7 @@ int run_restore(Call& call) {
   std::vector<library::DiscLock> locks;
   for (const Target& t : targets) {
     if (!t.existing) continue;
-    call.step("waiting for disc " + t.name);
-    locks.emplace_back(t.existing->root, *wait);
+    locks.push_back(take_lock<library::DiscLock>(call, t.existing->root, t.name, *wait));
     if (!locks.back().held()) {
       return call.fail(lock_refused(t.name, locks.back().error(), locks.back().holder()) +
                        ": nothing restored");
@@ -170,15 +169,15 @@ int run_restore(Call& call) {
         failure = write_backup(file_name, {old}, true, kept);
       }
       if (!failure.empty()) return call.fail("disc " + t.name + " not replaced: " + failure);
-      call.io().out << "kept disc " << t.name << " in " << kept.string() << "\n";
+      call.out() << "kept disc " << t.name << " in " << kept.string() << "\n";
     }
     call.step("restoring disc " + t.name);
     if (const std::string failure = put_in_place(t, place->library); !failure.empty()) {
       return call.fail("disc " + t.name + " not restored: " + failure);
     }
-    call.io().out << "restored disc " << t.image->name;
-    if (t.name != t.image->name) call.io().out << " as " << t.name;
-    call.io().out << "\n";
+    call.out() << "restored disc " << t.image->name;
+    if (t.name != t.image->name) call.out() << " as " << t.name;
+    call.out() << "\n";
   }
   return kDone;
 }

@@ -2,6 +2,7 @@
 // The pieces every subcommand shares: its table entry, its parsed arguments, the library
 // options and the one-line messages.
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -76,8 +77,12 @@ class Call {
   const Command& command() const { return command_; }
   const Arguments& args() const { return args_; }
   Io& io() { return io_; }
-  // The progress line; a message clears it first.
+  // The progress line; a message or output clears it first.
   void step(std::string_view what) { progress_.step(what); }
+  std::ostream& out() {
+    progress_.clear();
+    return io_.out;
+  }
 
   // "zembra NAME: line" on standard error; the status given.
   int fail(std::string_view line, int status = kBadInput);
@@ -109,6 +114,23 @@ std::string account_missing(Disc& disc, const HandOverBlock& block);
 // The line that tells why a disc's lock was not had, naming who holds it.
 std::string lock_refused(std::string_view disc, const std::string& error,
                          const std::optional<library::LockHolder>& holder);
+
+// A disc's or a drive's lock (library::DiscLock, library::DriveLock), waited for up to
+// `wait` in short turns, the progress line saying meanwhile what is waited for.
+template <class Lock>
+Lock take_lock(Call& call, const std::filesystem::path& where, const std::string& disc,
+               std::chrono::milliseconds wait) {
+  using std::chrono::milliseconds;
+  constexpr milliseconds kTurn{250};
+  const auto end = std::chrono::steady_clock::now() + wait;
+  for (;;) {
+    const auto left =
+        std::chrono::duration_cast<milliseconds>(end - std::chrono::steady_clock::now());
+    Lock lock(where, std::clamp(left, milliseconds(0), kTurn));
+    if (lock.held() || left <= kTurn) return lock;
+    call.step("waiting for disc " + disc + ", open in a session");
+  }
+}
 
 // The subcommands.
 int run_find(Call& call);

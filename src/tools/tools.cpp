@@ -304,13 +304,9 @@ std::string account_missing(Disc& disc, const HandOverBlock& block) {
 
 std::string lock_refused(std::string_view disc, const std::string& error,
                          const std::optional<library::LockHolder>& holder) {
-  std::string line = "disc " + std::string(disc) + " is open";
-  if (holder) {
-    line += " (" + library::holder_text(*holder) + ")";
-  } else if (!error.empty()) {
-    line += ": " + error;
-  }
-  return line;
+  if (holder)
+    return "disc " + std::string(disc) + " is open (" + library::holder_text(*holder) + ")";
+  return "disc " + std::string(disc) + ": " + error;
 }
 
 int run(const std::vector<std::string>& args, const Environment& env, Io& io) {
