@@ -130,6 +130,17 @@ TEST(Print, ADestinationThatFailsKeepsTheJobAndSaysSo) {
   EXPECT_EQ(test::file_bytes(kept.front()), screen_job(kItems[2]));
 }
 
+TEST(Print, DatesThePagesAsASessionDoes) {
+  auto m = full_account();
+  const auto out = m->dir.path() / "out.txt";
+  auto args = print_args(m->dir.path(), "4", out);
+  args[8] = "01/02/2027";
+  ASSERT_EQ(args[7], "--date");
+  ASSERT_EQ(tool(args).status, 0);
+  EXPECT_EQ(flow::job_line(test::file_bytes(out), 7).substr(0, 18), "* DATE: 01/02/2027");
+  EXPECT_EQ(m->file("B:MASINT.ZEM").substr(21, 10), "01/02/2027");
+}
+
 struct BadPrint {
   const char* name;
   std::vector<std::string> extra;  // after --data
