@@ -5,8 +5,6 @@
 
 namespace zembra {
 
-namespace {
-
 std::optional<int> whole_number(std::string_view text, int low, int high) {
   int value = 0;
   const char* end = text.data() + text.size();
@@ -16,6 +14,8 @@ std::optional<int> whole_number(std::string_view text, int low, int high) {
   }
   return value;
 }
+
+namespace {
 
 std::string bad(const std::string& option, const std::string& value, const std::string& want) {
   return "bad value for " + option + ": \"" + value + "\" (" + want + ")";

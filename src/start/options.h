@@ -5,7 +5,9 @@
 //          [--help] [--version]
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "start/system.h"
@@ -39,6 +41,9 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const Environm
 
 // The text --help prints.
 std::string usage_text();
+
+// A number from low to high written in decimal digits only, or nothing.
+std::optional<int> whole_number(std::string_view text, int low, int high);
 
 // A real calendar date written MM/DD/YYYY.
 bool valid_date(const std::string& text);

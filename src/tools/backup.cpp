@@ -13,7 +13,7 @@ int run_backup(Call& call) {
   const auto wait = call.wait();
   if (!wait) return kBadInput;
   if (call.args().has("--all") && call.args().has("--disc")) {
-    return call.fail("--disc and --all go not together");
+    return call.fail("give --disc NAME or --all, not both");
   }
   std::vector<library::DiscEntry> chosen;
   if (call.args().has("--disc")) {

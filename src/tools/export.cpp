@@ -114,16 +114,14 @@ int run_export(Call& call) {
   }
   const auto entry = call.disc(*place);
   if (!entry) return kBadInput;
-  const std::filesystem::path drive = entry->root / std::string(1, place->drive_letter());
-  if (!std::filesystem::is_directory(drive)) {
-    return call.fail("disc " + entry->name + " has no drive " + place->drive_letter() + ":");
-  }
+  const auto drive = call.drive(*place, *entry);
+  if (!drive) return kBadInput;
   Disc disc(entry->root);
   const HandOverBlock block = account_block(*place, *account);
   std::vector<Table> tables;
   {
     // Read while the drive is held, so that no session's save is half seen.
-    const auto lock = take_lock<library::DriveLock>(call, drive, entry->name, *wait);
+    const auto lock = take_lock<library::DriveLock>(call, *drive, entry->name, *wait);
     if (!lock.held()) return call.fail(lock_refused(entry->name, lock.error(), lock.holder()));
     if (const std::string missing = account_missing(disc, block); !missing.empty()) {
       return call.fail(missing);

@@ -62,14 +62,8 @@ std::string folded(std::string_view text) {
 // ignored); 0 when none.
 int item_named(std::string_view word) {
   const auto reports = queue_reports();
-  int number = 0;
-  if (!word.empty() &&
-      std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    if (word.size() > 2) return 0;
-    for (char c : word) number = number * 10 + (c - '0');
-    const int last = zemb02::kFirstQueueItem + static_cast<int>(reports.size()) - 1;
-    return number >= zemb02::kFirstQueueItem && number <= last ? number : 0;
-  }
+  const int last = zemb02::kFirstQueueItem + static_cast<int>(reports.size()) - 1;
+  if (const auto number = whole_number(word, zemb02::kFirstQueueItem, last)) return *number;
   const std::string wanted = folded(word);
   for (std::size_t i = 0; i < reports.size(); ++i) {
     if (folded(reports[i].label) == wanted) return zemb02::kFirstQueueItem + static_cast<int>(i);
@@ -154,10 +148,8 @@ int run_print(Call& call) {
   const auto entry = call.disc(*place);
   if (!entry) return kBadInput;
 
-  const std::filesystem::path drive = entry->root / std::string(1, place->drive_letter());
-  if (!std::filesystem::is_directory(drive)) {
-    return call.fail("disc " + entry->name + " has no drive " + place->drive_letter() + ":");
-  }
+  const auto drive = call.drive(*place, *entry);
+  if (!drive) return kBadInput;
   Disc disc(entry->root);
   HandOverBlock block = account_block(*place, *account);
   if (const std::string missing = account_missing(disc, block); !missing.empty()) {
@@ -168,7 +160,7 @@ int run_print(Call& call) {
   if (destination == nullptr) return call.fail(error);
   // The queue writes its work file and the start program the date: as in a session, the
   // drive is held meanwhile.
-  const auto lock = take_lock<library::DriveLock>(call, drive, entry->name, *wait);
+  const auto lock = take_lock<library::DriveLock>(call, *drive, entry->name, *wait);
   if (!lock.held()) return call.fail(lock_refused(entry->name, lock.error(), lock.holder()));
 
   TellingPrinter printer(*destination);

@@ -92,6 +92,8 @@ class Call {
   std::optional<Place> place();
   // The disc --disc names, or the library's only disc; nothing after a message.
   std::optional<library::DiscEntry> disc(const Place& place);
+  // The disc's folder of the drive --drive names; nothing after a message when it has none.
+  std::optional<std::filesystem::path> drive(const Place& place, const library::DiscEntry& disc);
   // --account N (1 to 99); nothing after a message.
   std::optional<int> account();
   // --wait SECONDS: how long a disc open in a session is waited for (default 10 s).

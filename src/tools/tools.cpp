@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <iostream>
 #include <sstream>
 
@@ -248,17 +247,13 @@ std::optional<library::DiscEntry> Call::disc(const Place& place) {
   return std::nullopt;
 }
 
-namespace {
-std::optional<int> whole_number(const std::string& text, int low, int high) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end || value < low || value > high) {
-    return std::nullopt;
-  }
-  return value;
+std::optional<std::filesystem::path> Call::drive(const Place& place,
+                                                 const library::DiscEntry& disc) {
+  std::filesystem::path folder = disc.root / std::string(1, place.drive_letter());
+  if (std::filesystem::is_directory(folder)) return folder;
+  fail("disc " + disc.name + " has no drive " + place.drive_letter() + ":");
+  return std::nullopt;
 }
-}  // namespace
 
 std::optional<int> Call::account() {
   if (!args_.has("--account")) {

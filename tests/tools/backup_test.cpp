@@ -400,6 +400,8 @@ TEST_F(Library, BadInputGetsOneLineAndStatusTwo) {
                                 (data() / "no-such-folder" / "b.tar.xz").string()});
   EXPECT_EQ(unwritable.status, 2);
   EXPECT_TRUE(unwritable.err.starts_with("zembra backup: cannot write ")) << unwritable.err;
+  EXPECT_EQ(tool({"backup", "--data", data().string(), "--disc", "weddings", "--all"}).err,
+            "zembra backup: give --disc NAME or --all, not both\n");
   EXPECT_EQ(tool({"backup", "--data", data().string(), "--disc", "nowhere"}).err,
             "zembra backup: no disc \"nowhere\" in the library " + data().string() + "\n");
   EXPECT_TRUE(library.still());
