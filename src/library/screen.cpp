@@ -108,7 +108,7 @@ std::vector<std::string> legend(std::string_view escape, std::string_view open,
 }
 
 void message(Console& console, std::string_view text, bool beep = true) {
-  write_row(console, kMessageRow, upper(text).substr(0, Screen::kColumns - 1));
+  write_row(console, kMessageRow, std::string(text.substr(0, Screen::kColumns - 1)));
   if (beep) console.beep();
 }
 
@@ -216,11 +216,15 @@ class LibraryScreen {
   }
 
   void draw() {
-    draw_frame(console_, "DATA DISC LIBRARY", " NO DISC                    LABEL AND ACCOUNTS",
-               " -- ----                    ------------------",
+    draw_frame(console_, "DATA DISC LIBRARY", " NO DISC                     LABEL AND ACCOUNTS",
+               " -- ----                     ------------------",
                legend("<ESC>    EXIT PROGRAM", "<CTRL-E> OPEN DISC", "<CTRL-A> ADD DISC",
                       "<CTRL-F> FIND NAME"));
-    write_at(console_, 2, 1, ("LIBRARY: " + data_.string()).substr(0, Screen::kColumns - 1));
+    write_at(console_, 2, 1, ("LIBRARY: " + data_.string()).substr(0, 58));
+    if (pages_.size() > 1) {
+      write_at(console_, 2, 62,
+               "SCREEN " + std::to_string(page_ + 1) + " OF " + std::to_string(pages_.size()));
+    }
     int row = kFirstBodyRow;
     const std::size_t end = page_ + 1 < pages_.size() ? pages_[page_ + 1] : rows_.size();
     for (std::size_t i = pages_[page_]; i < end; ++i) {
@@ -335,7 +339,7 @@ std::optional<Opened> LibraryScreen::find() {
     note = std::to_string(found.skipped.size()) + " DISC(S) NOT READ: " + found.skipped.front();
   }
   if (found.matches.empty()) {
-    message_ = note.empty() ? "NO ACCOUNT NAME CONTAINS " + *text : note;
+    message_ = note.empty() ? "NO ACCOUNT NAME CONTAINS " + upper(*text) : note;
     return std::nullopt;
   }
   constexpr std::size_t kPerPage = kLastBodyRow - kFirstBodyRow + 1;
@@ -343,8 +347,8 @@ std::optional<Opened> LibraryScreen::find() {
   std::string shown_message = note;
   for (;;) {
     draw_frame(console_, "CUSTOMERS FOUND",
-               " NO DISC                    ACCOUNT  CUSTOMER    PURCHASER",
-               " -- ----                    -------  --------    ---------",
+               " NO DISC                     ACCOUNT  CUSTOMER    PURCHASER",
+               " -- ----                     -------  --------    ---------",
                legend("<ESC>    RETURN TO LIBRARY", "<CTRL-E> OPEN ACCOUNT", "", ""));
     write_at(console_, 2, 1, upper("NAMES CONTAINING: " + *text));
     for (std::size_t i = first; i < std::min(first + kPerPage, found.matches.size()); ++i) {
