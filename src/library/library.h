@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,5 +94,59 @@ struct FindResult {
 };
 FindResult find_customers(const std::filesystem::path& data, std::string_view text, char drive,
                           int function);
+
+}  // namespace zembra::library
+
+namespace zembra {
+class Console;
+}
+
+namespace zembra::library {
+
+// What the library screen shows of one disc, for one drive, function and machine type.
+struct Account {
+  int number = 0;
+  std::string customer;
+};
+struct DiscSummary {
+  DiscEntry disc;
+  bool labelled = false;
+  std::string label1, label2;  // without trailing blanks
+  std::vector<Account> accounts;
+  int free_places = 0;  // of the directory's limit on this drive and machine
+  std::string changed;  // MM/DD/YYYY of the newest data file; empty when there is none
+  std::optional<LockHolder> open_elsewhere;
+  std::string error;  // a disc that cannot be read: why
+};
+DiscSummary summarize(const DiscEntry& disc, char drive, int function, int machine_type);
+
+// A new disc DIR/name with the studio's tables of `source`: the print sizes, packages, gift
+// folios and the master initialization file of each function on each of its drives, byte
+// for byte, the master file with the new label in records 3 and 4; no account data. The
+// disc appears whole or not at all. Empty, or why it could not be made.
+std::string make_disc(const std::filesystem::path& data, std::string_view name,
+                      std::string_view label1, std::string_view label2, const DiscEntry& source,
+                      char drive, int function);
+
+// The disc opened last, kept in a small file at the library's top ("" when none is known).
+std::string last_disc(const std::filesystem::path& data);
+void remember_disc(const std::filesystem::path& data, std::string_view name);
+
+// The library screen: every disc, and the keys to open one, make one and find a customer.
+// open() tries to take a disc (its lock) and gives the reason when it cannot. Returns the
+// disc opened and the account chosen by a search (0: none), or nothing when the operator
+// leaves.
+struct ScreenSettings {
+  char drive = 'B';
+  int function = 0;
+  int machine_type = 1;
+};
+struct Opened {
+  DiscEntry disc;
+  int account = 0;
+};
+using OpenDisc = std::function<std::string(const DiscEntry& disc)>;
+std::optional<Opened> library_screen(Console& console, const std::filesystem::path& data,
+                                     const ScreenSettings& settings, const OpenDisc& open);
 
 }  // namespace zembra::library

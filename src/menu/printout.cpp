@@ -71,6 +71,7 @@ void draw_menu(Console& console) {
     write_at(console, item_row(item), kBoxColumn, "[ ]  " + std::string(report(item).label));
   }
   write_at(console, item_row(kExecuteItem), kBoxColumn, "[ ]  EXECUTE SELECTED PRINTOUTS");
+  write_key_line(console, "X MARKS OR CHOOSES   RETURN/BACKSPACE OR ARROWS MOVE");
 }
 
 void go_to_status(Console& console, int item) {
@@ -132,10 +133,10 @@ Choice drive(Console& console, Marks& marks) {
   };
   for (;;) {
     const std::string k = console.wait_key();
-    if (key::is(k, key::kReturn)) {
+    if (moves_down(k)) {
       erase_selector(console);
       move_down();
-    } else if (key::is(k, key::kBackspace)) {
+    } else if (moves_up(k)) {
       erase_selector(console);
       if (item == kReturnItem) {
         item = kExecuteItem;

@@ -2,7 +2,7 @@
 // The start program's options:
 //   zembra [--data DIR] [--drive A|B|C] [--machine 1|2] [--function N]
 //          [--colours FG,BG,BORDER] [--printer DEST] [--date MM/DD/YYYY] [--studio]
-//          [--help] [--version]
+//          [--disc NAME] [--library] [--help] [--version]
 
 #include <filesystem>
 #include <optional>
@@ -24,7 +24,9 @@ struct Environment {
 struct Options {
   std::filesystem::path data;  // the root of the drives
   StartSettings settings;
-  std::string printer;  // empty: a text file per job in DATA/PRINTER
+  std::string printer;   // empty: a text file per job in DATA/PRINTER
+  std::string disc;      // the library's disc to open; empty: chosen on the library screen
+  bool library = false;  // the library screen even with one disc
   bool help = false;
   bool version = false;
 

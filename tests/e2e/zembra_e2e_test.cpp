@@ -264,7 +264,7 @@ TEST_F(Session, HelpPagesThenTheMainMenu) {
       {1, "  The DATA ENTRY phase is divided into 9 segments:"},
       {1, "  The PROCESS SUMMARY phase is divided into 13 segments:"},
       {4, "         CTRL-A    -   ADD      new entry"},
-      {6, "             1.  Max # Accounts                    -  11"},
+      {6, "             1.  Max # Accounts                    -   4"},
       {3, "  PER ALBUM :"},
       {10, "                Refer to the 'MERIDANE    USER'S GUIDE'"},
   };
