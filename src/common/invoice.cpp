@@ -132,7 +132,8 @@ InvoiceFigures invoice_figures(const std::vector<InvoiceItem>& items,
   }
   f.discount = percent_of(f.subtotal, rates.discount);
   const Cents taxable_net = taxable - percent_of(taxable, rates.discount);
-  f.tax = percent_of(taxable_net, rates.tax);
+  // Tax is never negative, whatever a price table holds.
+  f.tax = std::max<Cents>(0, percent_of(taxable_net, rates.tax));
   f.total = f.subtotal - f.discount + f.tax;
   for (const InvoicePayment& p : payments) f.paid += p.amount;
   f.balance = f.total - f.paid;
@@ -241,13 +242,14 @@ std::vector<InvoiceItem> AccountInvoices::Run::items(const Bought& bought) const
     ++types[i].second;
   }
   for (const auto& [folio, count] : types) {
-    lines.push_back({count, folio_text(*folio), folio->retail, kFoliosTaxable});
+    lines.push_back({count, folio_text(*folio), folio->retail, kFoliosTaxable, folio->cost});
   }
   // Packages and other products marked for the invoice.
   for (const RecordView purchase : bought.products) {
     const ProductPrice price = price_product(data, purchase);
     if (!price.on_invoice || price.quantity <= 0) continue;
-    lines.push_back({price.quantity, price.text(), price.unit_retail, price.taxable});
+    lines.push_back(
+        {price.quantity, price.text(), price.unit_retail, price.taxable, price.unit_cost});
   }
   return lines;
 }

@@ -24,6 +24,9 @@ struct InvoiceItem {
   std::string description;
   Cents unit = 0;
   bool taxable = false;
+  // What one costs the studio: a folio's or a product's cost; a print's cost is what the
+  // lab bills, so it is none here.
+  Cents unit_cost = 0;
   Cents total() const { return unit * quantity; }
 };
 

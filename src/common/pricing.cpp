@@ -1,5 +1,6 @@
 #include "common/pricing.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace zembra {
@@ -20,10 +21,27 @@ Rates read_rates(Disc& disc, const HandOverBlock& block) {
   return read_rates(RecordFile(disc, master_file(block), kFormRecordLength));
 }
 
+StoredRates rates_in_force(const RecordFile& master) {
+  FormRecord rates = read_form_record(master, master::kRates);
+  if (rates.status != kLive) {
+    const FormRecord studio = read_form_record(master, kStudioFormRates);
+    if (studio.status == kLive) rates = studio;
+  }
+  return {rates.pieces(1, 2), rates.pieces(3, 2), rates.status == kLive};
+}
+
+void set_rate_pieces(FormRecord& record, const StoredRates& rates) {
+  record.set_pieces(1, 2, rates.tax);
+  record.set_pieces(3, 2, rates.discount);
+}
+
 Rates read_rates(const RecordFile& master) {
-  const FormRecord rates = read_form_record(master, master::kRates);
+  const StoredRates texts = rates_in_force(master);
   // A rate is typed as "III.II": its cents reading is hundredths of a percent.
-  return {money_cents(rates.pieces(1, 2)), money_cents(rates.pieces(3, 2))};
+  auto rate = [](const std::string& text) {
+    return std::clamp<std::int64_t>(money_cents(text), 0, kMaxRate);
+  };
+  return {rate(texts.tax), rate(texts.discount)};
 }
 
 Cents percent_of(Cents amount, std::int64_t hundredths_of_percent) {
@@ -83,17 +101,23 @@ ProductPrice price_product(const AccountData& data, RecordView purchase) {
   return price;
 }
 
+std::string folio_id(RecordView side) {
+  std::string id = trim_right(side.text(gde::folio_id));
+  id.erase(0, id.find_first_not_of(' '));
+  return id;
+}
+
 std::vector<Folio> folios_of(const AccountData& data) {
   std::vector<Folio> folios;
   for (RecordView side : data.folio_purchases) {
+    const int purchaser = side.index(gde::purchaser);
     const int type = side.index(gde::folio);
-    std::string id = trim_right(side.text(gde::folio_id));
-    id.erase(0, id.find_first_not_of(' '));
+    const std::string id = folio_id(side);
     bool known = false;
-    for (const Folio& f : folios) known = known || (f.type == type && f.id == id);
+    for (const Folio& f : folios) known = known || f.is(purchaser, type, id);
     if (known) continue;
     Folio folio;
-    folio.purchaser = side.index(gde::purchaser);
+    folio.purchaser = purchaser;
     folio.type = type;
     folio.id = id;
     if (std::optional<RecordView> def = entry_at(data.folios, type)) {

@@ -8,8 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "common/pricing.h"
 #include "formedit/form_tables.h"
 #include "formedit/formedit.h"
+#include "formedit/rate_fields.h"
 #include "formedit/studio_form.h"
 
 namespace zembra::zemb04 {
@@ -56,6 +58,10 @@ class FormEditor {
 
  private:
   const FormField& field(std::size_t i) const { return fields_[i]; }
+  bool is_rate(std::size_t i) const {
+    const auto rates = rate_fields(table_.screen);
+    return rates && ((*rates)[0] == i || (*rates)[1] == i);
+  }
   std::size_t next_of(std::size_t i) const { return (i + 1) % fields_.size(); }
   std::size_t previous_of(std::size_t i) const { return i == 0 ? fields_.size() - 1 : i - 1; }
   // Columns a field takes on the console: its length, or its stored text when longer.
@@ -182,6 +188,13 @@ void FormEditor::load(const RecordFile* form) {
     values_[i] = record.pieces(field(i).first_piece, field(i).pieces);
     live_[i] = record.status == kLive;
   }
+  // The rates shown are the rates in force, whichever screen they were saved from.
+  if (const auto rates = rate_fields(table_.screen)) {
+    const StoredRates in_force = rates_in_force(file);
+    values_[(*rates)[0]] = in_force.tax;
+    values_[(*rates)[1]] = in_force.discount;
+    live_[(*rates)[0]] = live_[(*rates)[1]] = in_force.stored;
+  }
 }
 
 // Stored values over the picture; a field whose record was never written keeps its mask.
@@ -258,6 +271,17 @@ Next FormEditor::edit(std::size_t i) {
         if (table_.screen != kAlbumScreen) break;
         return c == kCtrlN ? Next::NextCover : Next::PreviousCover;
       case key::kReturn: {
+        if (!typed.empty() && is_rate(i) && !rate_accepted(typed)) {
+          // Refused: the field shows its value again and waits for a rate it can take.
+          typing_shown_ = true;
+          restore_if_erased();
+          typed.clear();
+          point = false;
+          after_point = 0;
+          show_error(kRateRefused);
+          place_cursor(i);
+          break;
+        }
         if (typed.empty()) {
           restore_if_erased();
         } else {
@@ -372,6 +396,14 @@ void FormEditor::print_form() {
 
 // The form's records in increasing order, each whole: status 9 and all sixteen pieces.
 void FormEditor::write_records(RecordFile& file) const {
+  // The rates go to both of their records, each kept whole but for them.
+  std::optional<FormRecord> other_rates;
+  if (const auto rates = rate_fields(table_.screen)) {
+    const int other = table_.screen == kStudioScreen ? master::kRates : kStudioFormRates;
+    other_rates = read_form_record(file, other);
+    set_rate_pieces(*other_rates, {values_[(*rates)[0]], values_[(*rates)[1]]});
+    if (other == master::kRates) write_form_record(file, other, *other_rates);
+  }
   if (table_.screen == kStudioScreen) {
     const auto lines = identification_records(values_);
     for (std::size_t n = 0; n < lines.size(); ++n) {
@@ -390,6 +422,9 @@ void FormEditor::write_records(RecordFile& file) const {
     record.set_pieces(field(i).first_piece, field(i).pieces, values_[i]);
   }
   if (current != -1) write_form_record(file, current, record);
+  if (other_rates && table_.screen != kStudioScreen) {
+    write_form_record(file, kStudioFormRates, *other_rates);
+  }
 }
 
 void FormEditor::update_directory(RecordFile& directory) const {

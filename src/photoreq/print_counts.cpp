@@ -23,14 +23,12 @@ PrintCounts count_prints(int screen, const std::vector<SummaryLine>& lines) {
           size = d.size - 15;
         }
       }
-      if (size < 1 || size > kMaxSizes) continue;
+      // Nothing ordered is nothing billed.
+      if (size < 1 || size > kMaxSizes || d.quantity <= 0) continue;
       const auto s = static_cast<std::size_t>(size);
       const auto c = static_cast<std::size_t>(category);
-      if (!split) {
-        ++counts.first[0][s];
-        counts.duplicate[0][s] += d.quantity - 1;
-        continue;
-      }
+      // One first print of a size a line, however its prints fall into details (two sizes
+      // of one name can sort between each other's).
       if (seen[s] == 0) {
         ++counts.first[c][s];
         counts.duplicate[c][s] += d.quantity - 1;

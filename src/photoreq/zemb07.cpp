@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 
 #include "photoreq/labels.h"
 #include "photoreq/listing.h"
@@ -95,7 +96,17 @@ ProgramName run(HandOverBlock& block, Machine& machine) {
   }
 
   const ProofDirectory directory(machine.disc, block);
-  const std::vector<RequirementEntry>& entries = gathered.entries;
+  // The lab counts bill only what is ordered: an entry of no quantity counts nothing.
+  std::vector<RequirementEntry> ordered;
+  if (counts_prints(screen)) {
+    std::copy_if(gathered.entries.begin(), gathered.entries.end(), std::back_inserter(ordered),
+                 [](const RequirementEntry& e) { return e.quantity > 0; });
+  }
+  const std::vector<RequirementEntry>& entries = counts_prints(screen) ? ordered : gathered.entries;
+  // A net profit summary has the account's products and folios to show without prints.
+  if (entries.empty() && splits_categories(screen)) {
+    return hand_counts_over(block, machine, {}, queued);
+  }
   if (entries.empty()) {
     if (queued) {
       block.queue_item = static_cast<std::int16_t>(-block.queue_item);

@@ -1,6 +1,9 @@
 #include "reports/report_lines.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "reports/account_data.h"
 
 namespace zembra::reports {
 
@@ -57,22 +60,58 @@ std::string line_of(const std::string& mask, const std::vector<Cell>& cells) {
   return line_by(Mask(mask), cells);
 }
 
-std::string money_cell(Cents amount) {
-  // "$IIII.II": four places for the whole part and its sign, else asterisks.
+namespace {
+
+constexpr std::size_t kMoneyWidth = 8;  // "$IIII.II"
+
+// The amount as a signed decimal: "-1000.00", "0.05".
+std::string amount_text(Cents amount) {
   const bool negative = amount < 0;
-  Cents magnitude = negative ? -amount : amount;
-  if (magnitude >= (negative ? 100000 : 1000000)) return std::string(8, '*');
-  std::string text = "$    .00";
-  text[7] = static_cast<char>('0' + magnitude % 10);
-  text[6] = static_cast<char>('0' + magnitude / 10 % 10);
-  magnitude /= 100;
-  std::size_t at = 4;
-  do {
-    text[at--] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude > 0);
-  if (negative) text[at] = '-';
-  return text;
+  // In unsigned arithmetic, so that the most negative amount has a magnitude too.
+  const std::uint64_t magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
+  std::string cents = std::to_string(magnitude % 100);
+  if (cents.size() < 2) cents.insert(0, 1, '0');
+  return (negative ? "-" : "") + std::to_string(magnitude / 100) + "." + cents;
+}
+
+}  // namespace
+
+std::string money_cell(Cents amount) {
+  const std::string text = amount_text(amount);
+  if (text.size() < kMoneyWidth)
+    return "$" + std::string(kMoneyWidth - 1 - text.size(), ' ') + text;
+  if (text.size() == kMoneyWidth) return text;
+  return std::string(kMoneyWidth, '*');
+}
+
+bool money_fits(Cents amount) {
+  return amount_text(amount).size() <= kMoneyWidth;
+}
+
+std::string amount_line(const Mask& mask, long quantity, int text_field, std::string_view text,
+                        std::initializer_list<Amount> amounts) {
+  std::vector<Cell> cells;
+  cells.reserve(amounts.size() + 2);
+  bool too_large = false;
+  if (quantity != kNoQuantity) {
+    const std::string q = number_in_mask(quantity, mask.column(0).width);
+    too_large = q.find('*') != std::string::npos;
+    cells.emplace_back(0, q);
+  }
+  for (const Amount& a : amounts) {
+    too_large = too_large || !money_fits(a.cents);
+    cells.emplace_back(a.field, money_cell(a.cents));
+  }
+  std::string shown(text);
+  if (too_large) {
+    const auto width = static_cast<std::size_t>(mask.column(text_field).width);
+    const std::size_t room = width > kTooLargeMark.size() ? width - kTooLargeMark.size() : 0;
+    shown = trim_right(shown.substr(0, std::min(shown.size(), room)));
+    shown += kTooLargeMark;
+  }
+  cells.emplace_back(text_field, std::move(shown));
+  return line_of(mask, cells);
 }
 
 }  // namespace zembra::reports

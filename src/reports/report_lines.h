@@ -34,8 +34,24 @@ std::string line_of(const Mask& mask, std::initializer_list<CellText> cells);
 std::string line_of(const Mask& mask, const std::vector<Cell>& cells);
 std::string line_of(const std::string& mask, const std::vector<Cell>& cells);
 
-// An amount in a "$IIII.II" field: the dollar sign and the amount, or all asterisks when
-// the amount does not fit.
+// An amount in a "$IIII.II" field: the dollar sign and the amount; an amount that needs
+// the dollar sign's place too (five whole places, or four and a minus sign) takes it; one
+// that does not fit even so is all asterisks.
 std::string money_cell(Cents amount);
+bool money_fits(Cents amount);
+
+// What a line that shows asterisks says once, after its text.
+inline constexpr std::string_view kTooLargeMark = " (TOO LARGE TO SHOW)";
+
+// A line of amounts: a quantity in field 0 (none when negative), a text in text_field and
+// each amount in its field. When the quantity or an amount does not fit its field, the
+// text ends in the mark, cut short before the mark is.
+struct Amount {
+  int field;
+  Cents cents;
+};
+std::string amount_line(const Mask& mask, long quantity, int text_field, std::string_view text,
+                        std::initializer_list<Amount> amounts);
+inline constexpr long kNoQuantity = -1;
 
 }  // namespace zembra::reports

@@ -21,8 +21,7 @@ namespace zembra::zemb05 {
 
 namespace {
 
-using reports::line_of;
-using reports::money_cell;
+using reports::amount_line;
 using reports::Section;
 
 constexpr int kSizes = 15;
@@ -57,13 +56,11 @@ std::vector<std::string> invoice_lines(const Rates& rates, const RateTexts& text
   std::vector<std::string> lines;
   lines.reserve(invoice.items.size() + invoice.payments.size() + 6);
   for (const InvoiceItem& item : invoice.items) {
-    lines.push_back(line_of(mask, {{0, reports::number_in_mask(item.quantity, 3)},
-                                   {1, item.description},
-                                   {2, money_cell(item.unit)},
-                                   {3, money_cell(item.total())}}));
+    lines.push_back(
+        amount_line(mask, item.quantity, 1, item.description, {{2, item.unit}, {3, item.total()}}));
   }
   auto sum_line = [&](std::string_view text, Cents amount) {
-    lines.push_back(line_of(mask, {{1, text}, {3, money_cell(amount)}}));
+    lines.push_back(amount_line(mask, reports::kNoQuantity, 1, text, {{3, amount}}));
   };
   const InvoiceFigures figures = invoice_figures(invoice.items, invoice.payments, rates);
   lines.emplace_back();
@@ -155,35 +152,65 @@ Lab read_lab(const RecordFile& master, const HandOverBlock& block) {
 
 // ---- colour lab invoices -------------------------------------------------------------
 
-std::vector<Section> lab_invoice(const HandOverBlock& block, Disc& disc, const RecordFile& master) {
-  const AccountData data = read_account(disc, block, {.sizes = true});
-  const int lab = lab_of(block);
-  const reports::Mask mask(reports::mask_line(*reports::report_screen(block.screen_number)));
-  std::vector<std::string> prints;
-  Cents total = 0;
-  {
-    const RecordFile counts(disc, work_file(block), 6);
-    for (int s = 1; s <= kSizes; ++s) {
-      for (const bool first : {true, false}) {
-        const int n = count_at(counts, s, first ? 0 : 1);
-        if (n <= 0) continue;
-        const Cents unit = print_lab_cost(data, s, lab, first);
-        prints.push_back(line_of(
-            mask, {{0, reports::number_in_mask(n, 3)},
-                   {1, size_label(data, s) + (first ? " FIRST PRINTS" : " DUPLICATE PRINTS")},
-                   {2, money_cell(unit)},
-                   {3, money_cell(unit * n)}}));
-        total += unit * n;
-      }
+// The first prints and duplicates the lab bills for each size (from 1): the invoice's
+// records (6 bytes: first, duplicates) or the net profit's (9 bytes, records 1 to 15 first
+// prints and 16 to 30 duplicates, each by the kind of purchase counted: first, duplicate,
+// package), whose kinds the lab bills alike.
+struct LabCounts {
+  std::array<long, kSizes + 1> first{}, duplicate{};
+};
+
+LabCounts read_lab_counts(const HandOverBlock& block, Disc& disc) {
+  LabCounts counts;
+  const bool by_kind = block.screen_number == 37 || block.screen_number == 38;
+  const RecordFile file(disc, work_file(block), by_kind ? 9 : 6);
+  for (int s = 1; s <= kSizes; ++s) {
+    const auto at = static_cast<std::size_t>(s);
+    if (!by_kind) {
+      counts.first[at] = std::max(0, count_at(file, s, 0));
+      counts.duplicate[at] = std::max(0, count_at(file, s, 1));
+      continue;
+    }
+    for (int kind = 0; kind < 3; ++kind) {
+      counts.first[at] += std::max(0, count_at(file, s, kind));
+      counts.duplicate[at] += std::max(0, count_at(file, s + kSizes, kind));
     }
   }
+  return counts;
+}
+
+// The lab's lines, first prints and duplicates of each size at its costs; their total.
+Cents lab_lines(const HandOverBlock& block, Disc& disc, const AccountData& data,
+                const reports::Mask& mask, std::vector<std::string>& lines) {
+  const int lab = lab_of(block);
+  const LabCounts counts = read_lab_counts(block, disc);
+  Cents total = 0;
+  for (int s = 1; s <= kSizes; ++s) {
+    for (const bool first : {true, false}) {
+      const long n = (first ? counts.first : counts.duplicate)[static_cast<std::size_t>(s)];
+      if (n <= 0) continue;
+      const Cents unit = print_lab_cost(data, s, lab, first);
+      lines.push_back(amount_line(
+          mask, n, 1, size_label(data, s) + (first ? " FIRST PRINTS" : " DUPLICATE PRINTS"),
+          {{2, unit}, {3, unit * n}}));
+      total += unit * n;
+    }
+  }
+  return total;
+}
+
+std::vector<Section> lab_invoice(const HandOverBlock& block, Disc& disc, const RecordFile& master) {
+  const AccountData data = read_account(disc, block, {.sizes = true});
+  const reports::Mask mask(reports::mask_line(*reports::report_screen(block.screen_number)));
+  std::vector<std::string> prints;
+  const Cents total = lab_lines(block, disc, data, mask, prints);
   if (prints.empty()) return {};
   const Lab id = read_lab(master, block);
   Section section;
   auto add = [&](const std::string& label, const std::string& value) {
     if (!value.empty()) section.lines.push_back(label + value);
   };
-  section.lines.push_back("COLOR LAB " + std::to_string(lab) + ":  " + id.name);
+  section.lines.push_back("COLOR LAB " + std::to_string(lab_of(block)) + ":  " + id.name);
   add("              ", id.address);
   add("              ", id.city);
   add("TELEPHONE:    ", id.telephone);
@@ -192,7 +219,7 @@ std::vector<Section> lab_invoice(const HandOverBlock& block, Disc& disc, const R
   section.lines.emplace_back();
   section.lines.insert(section.lines.end(), prints.begin(), prints.end());
   section.lines.emplace_back();
-  section.lines.push_back(line_of(mask, {{1, "TOTAL"}, {3, money_cell(total)}}));
+  section.lines.push_back(amount_line(mask, reports::kNoQuantity, 1, "TOTAL", {{3, total}}));
   const auto comments = comment_lines(master, master::kLabComments, master::kLabComments + 1);
   section.lines.insert(section.lines.end(), comments.begin(), comments.end());
   return reports::one_section(std::move(section));
@@ -200,77 +227,64 @@ std::vector<Section> lab_invoice(const HandOverBlock& block, Disc& disc, const R
 
 // ---- net profit summaries ------------------------------------------------------------
 
+// What the lab bills, then what the account's invoice charges (at the cost of the folios
+// and products beside it), then the costs nobody is charged for; the retail total is the
+// invoice's subtotal, its discount the invoice's discount.
 std::vector<Section> profit_summary(const HandOverBlock& block, Disc& disc,
                                     const RecordFile& master) {
-  const AccountData data = read_account(disc, block,
-                                                 {.sizes = true,
-                                                  .products = true,
-                                                  .folios = true,
-                                                  .folio_purchases = true,
-                                                  .product_purchases = true});
+  const AccountData data = read_account(disc, block, kInvoiceLists);
   const Rates rates = read_rates(master);
-  const int lab = lab_of(block);
   const reports::Mask mask(reports::mask_line(*reports::report_screen(block.screen_number)));
-  std::vector<std::string> lines;
-  Cents cost_total = 0;
-  Cents retail_total = 0;
-  auto item = [&](long quantity, const std::string& text, Cents cost, Cents retail) {
-    lines.push_back(line_of(mask, {{0, reports::number_in_mask(quantity, 3)},
-                                   {1, text},
-                                   {2, money_cell(cost)},
-                                   {3, money_cell(cost * quantity)},
-                                   {4, money_cell(retail)},
-                                   {5, money_cell(retail * quantity)}}));
-    cost_total += cost * quantity;
-    retail_total += retail * quantity;
-  };
-  {
-    // Records 1 to 15: first prints of each size; 16 to 30 duplicates; the three fields
-    // of a record are the categories first, duplicate and package.
-    constexpr std::array<PrintKind, 3> kCategories = {PrintKind::First, PrintKind::Duplicate,
-                                                      PrintKind::Package};
-    constexpr std::array<std::string_view, 3> kMarks = {" (FIRST)", " (DUPL)", " (PKG)"};
-    const RecordFile counts(disc, work_file(block), 9);
-    for (int s = 1; s <= kSizes; ++s) {
-      for (std::size_t c = 0; c < kCategories.size(); ++c) {
-        for (const bool first : {true, false}) {
-          const int n = count_at(counts, first ? s : s + kSizes, static_cast<int>(c));
-          if (n <= 0) continue;
-          item(n,
-               size_label(data, s) + (first ? " FIRST PRINTS" : " DUPL PRINTS") +
-                   std::string(kMarks[c]),
-               print_lab_cost(data, s, lab, first),
-               print_retail(data, s, kCategories[c], first));
-        }
-      }
-    }
+  std::vector<std::string> lab;
+  const Cents lab_total = lab_lines(block, disc, data, mask, lab);
+
+  const AccountInvoices invoices(data, false);
+  const Invoice invoice = invoices.invoice(0);
+  std::vector<std::string> sold;
+  Cents cost_total = lab_total;
+  for (const InvoiceItem& item : invoice.items) {
+    const Cents cost = item.unit_cost * item.quantity;
+    cost_total += cost;
+    sold.push_back(
+        item.unit_cost == 0
+            ? amount_line(mask, item.quantity, 1, item.description,
+                          {{4, item.unit}, {5, item.total()}})
+            : amount_line(mask, item.quantity, 1, item.description,
+                          {{2, item.unit_cost}, {3, cost}, {4, item.unit}, {5, item.total()}}));
   }
-  for (const FolioType& type : folio_types(folios_of(data))) {
-    item(type.count, folio_text(type.folio), type.folio.cost, type.folio.retail);
-  }
+  // Studio expenses and other products the invoice does not carry: a cost only.
   for (RecordView purchase : data.product_purchases) {
     const ProductPrice price = price_product(data, purchase);
-    if (price.quantity <= 0) continue;
-    item(price.quantity, price.text(), price.unit_cost, price.unit_retail);
+    if (price.on_invoice || price.quantity <= 0) continue;
+    const Cents cost = price.unit_cost * price.quantity;
+    cost_total += cost;
+    sold.push_back(amount_line(mask, price.quantity, 1, price.text(),
+                               {{2, price.unit_cost}, {3, cost}, {4, 0}, {5, 0}}));
   }
-  if (lines.empty()) return {};
+  if (lab.empty() && sold.empty()) return {};
 
+  const InvoiceFigures figures = invoice_figures(invoice.items, {}, rates);
   const Lab id = read_lab(master, block);
   Section section;
-  section.lines.push_back("PRINTS FROM COLOR LAB " + std::to_string(lab) + ":  " + id.name);
-  section.lines.emplace_back();
-  section.lines.insert(section.lines.end(), lines.begin(), lines.end());
-  section.lines.emplace_back();
-  section.lines.push_back(
-      line_of(mask, {{1, "TOTALS"}, {3, money_cell(cost_total)}, {5, money_cell(retail_total)}}));
-  const Cents discount = percent_of(retail_total, rates.discount);
-  if (rates.discount != 0) {
-    section.lines.push_back(
-        line_of(mask, {{1, "LESS STUDIO DISCOUNT " + rate_text(rates.discount)},
-                       {5, money_cell(-discount)}}));
+  std::vector<std::string>& out = section.lines;
+  out.push_back("PRINTS FROM COLOR LAB " + std::to_string(lab_of(block)) + ":  " + id.name);
+  out.emplace_back();
+  if (!lab.empty()) {
+    out.insert(out.end(), lab.begin(), lab.end());
+    out.push_back(amount_line(mask, reports::kNoQuantity, 1, "LAB PRINTS TOTAL", {{3, lab_total}}));
+    out.emplace_back();
   }
-  section.lines.push_back(
-      line_of(mask, {{1, "NET PROFIT"}, {5, money_cell(retail_total - discount - cost_total)}}));
+  out.insert(out.end(), sold.begin(), sold.end());
+  out.emplace_back();
+  out.push_back(amount_line(mask, reports::kNoQuantity, 1, "TOTALS",
+                            {{3, cost_total}, {5, figures.subtotal}}));
+  if (rates.discount != 0) {
+    out.push_back(amount_line(mask, reports::kNoQuantity, 1,
+                              "LESS STUDIO DISCOUNT " + rate_text(rates.discount),
+                              {{5, -figures.discount}}));
+  }
+  out.push_back(amount_line(mask, reports::kNoQuantity, 1, "NET PROFIT",
+                            {{5, figures.subtotal - figures.discount - cost_total}}));
   return reports::one_section(std::move(section));
 }
 

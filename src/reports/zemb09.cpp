@@ -123,23 +123,19 @@ std::vector<Section> album_inserts(const AccountData& data, const reports::Mask&
   return tally.sections(mask, 4, 2);
 }
 
-// One folio per folio type and ID number, by type, size and what each side holds; a side
-// the folio was not given stays blank.
+// One folio per purchaser, folio type and ID number, by type, size and what each side
+// holds; a side the folio was not given stays blank.
 std::vector<Section> gift_folios(const AccountData& data, const reports::Mask& mask) {
   Tally tally;
   // Each side's folio ID number as the folios are told apart by it, found once.
   std::vector<std::string> ids;
   ids.reserve(data.folio_purchases.size());
-  for (RecordView r : data.folio_purchases) {
-    std::string id = trim_right(r.text(gde::folio_id));
-    id.erase(0, id.find_first_not_of(' '));
-    ids.push_back(std::move(id));
-  }
+  for (RecordView r : data.folio_purchases) ids.push_back(folio_id(r));
   for (const Folio& folio : folios_of(data)) {
     std::array<std::string, 3> sides;  // left, centre, right
     for (std::size_t k = 0; k < data.folio_purchases.size(); ++k) {
       RecordView r = data.folio_purchases[k];
-      if (r.index(gde::folio) != folio.type || ids[k] != folio.id) continue;
+      if (!folio.is(r.index(gde::purchaser), r.index(gde::folio), ids[k])) continue;
       const std::string_view letter = r.text(gde::side);
       const char side =
           letter.empty() ? ' '
@@ -172,9 +168,8 @@ std::vector<Section> paper_folders(const AccountData& data, const reports::Mask&
     if (format == 'H') kind = "HORIZ";
     if (format == 'V') kind = "VERT";
     if (format == 'S') kind = "SQUARE";
-    tally.add(
-        {{0, reports::number_in_mask(size, 2)}, {1, size_name(data, size)}, {2, kind}},
-        quantity);
+    tally.add({{0, reports::number_in_mask(size, 2)}, {1, size_name(data, size)}, {2, kind}},
+              quantity);
   }
   return tally.sections(mask, 3, 2);
 }
@@ -183,16 +178,14 @@ std::vector<Section> build(const HandOverBlock& block, Disc& disc, const RecordF
   const reports::Mask mask(reports::mask_line(*reports::report_screen(block.screen_number)));
   switch (block.screen_number) {
     case 30:
-      return album_inserts(read_account(disc, block, {.sizes = true, .albums = true}),
-                           mask);
+      return album_inserts(read_account(disc, block, {.sizes = true, .albums = true}), mask);
     case 31:
-      return gift_folios(read_account(
-                             disc, block, {.sizes = true, .folios = true, .folio_purchases = true}),
-                         mask);
+      return gift_folios(
+          read_account(disc, block, {.sizes = true, .folios = true, .folio_purchases = true}),
+          mask);
     default:
-      return paper_folders(read_account(
-                               disc, block, {.sizes = true, .proof_formats = true, .photos = true}),
-                           mask);
+      return paper_folders(
+          read_account(disc, block, {.sizes = true, .proof_formats = true, .photos = true}), mask);
   }
 }
 

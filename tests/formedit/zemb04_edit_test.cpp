@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
     Screen4, DecimalField,
     testing::Values(DecimalCase{"12.345", "12.34"},        // two digits after the point at most
                     DecimalCase{"1.2.3", "1.23"},          // a second point is ignored
-                    DecimalCase{"123456.", "123456"},      // the field is full
-                    DecimalCase{"123456\b.", "12345."},    // one BACKSPACE makes room for it
+                    DecimalCase{"000012.", "000012"},      // the field is full
+                    DecimalCase{"000012\b.", "00001."},    // one BACKSPACE makes room for it
                     DecimalCase{"1.23\b\b\b.45", "1.45"},  // BACKSPACE over the point: anew
                     DecimalCase{"1.23\b4", "1.24"},        // a digit after the point given back
                     DecimalCase{"1a-2 ", "12"}));          // letters and signs are ignored
@@ -54,9 +54,9 @@ TEST(FormEdit, StudioRatesAreFiveCharacters) {
   TestMachine m;
   m.block.screen_number = 1;
   m.enter().enter().enter().enter();
-  m.type("12.345").enter().type("123456").enter().esc();
+  m.type("12.345").enter().type("099.50").enter().esc();
   ASSERT_EQ(m.run(zemb04::run), ProgramName::ZEMB02);
-  EXPECT_EQ(master_record(m, 37).substr(1, 20), fit("12.34", 10) + fit("12345", 10));
+  EXPECT_EQ(master_record(m, 37).substr(1, 20), fit("12.34", 10) + fit("099.5", 10));
 }
 
 TEST(FormEdit, IntegerAndTextFieldsTakeTheirCharacters) {

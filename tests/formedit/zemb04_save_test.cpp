@@ -184,7 +184,13 @@ TEST(FormSave, StudioIdentificationWritesRecords31To37) {
   EXPECT_EQ(record_at(master, 35), form_bytes(fit("SUNSHINE PORTRAITS", 40) + "12 ELM STREET"));
   EXPECT_EQ(record_at(master, 36), form_bytes(fit("SPRINGFIELD IL 62701", 40) + "(217) 555-0100"));
   EXPECT_EQ(record_at(master, 37), form_bytes(fit("6.25", 10) + fit("10", 10) + "SUNSHINE STUDIO"));
-  for (int r = 1; r <= 30; ++r) EXPECT_NE(record_at(master, r)[0], '\x09') << r;
+  // The rates are the rates screen's too.
+  EXPECT_EQ(record_at(master, 7), form_bytes(fit("6.25", 10) + fit("10", 10)));
+  for (int r = 1; r <= 30; ++r) {
+    if (r != 7) {
+      EXPECT_NE(record_at(master, r)[0], '\x09') << r;
+    }
+  }
 
   // The page headers read the new lines.
   const PageHeaderData header = read_page_header_data(m.disc, m.block);
@@ -199,6 +205,7 @@ TEST(FormSave, StudioIdentificationLoadsFromItsOwnRecords) {
   auto records = full_master();
   records[35] = fit("OLD NAME", 40) + "OLD ADDRESS";
   records[37] = fit("7.5", 10) + fit("5", 10) + "NEG NAME";
+  records.erase(7);  // rates never saved on the rates screen: those of record 37 are in force
   put_form_file(m, "B:MASINT.ZEM", records);
   ASSERT_FALSE(m.run(zemb04::run));
   EXPECT_EQ(m.text(4, 36, 35), fit("OLD NAME", 35));

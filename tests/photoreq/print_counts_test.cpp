@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 #include "fixtures.h"
 #include "photoreq/photoreq.h"
@@ -58,7 +59,9 @@ TEST(PrintCounts, InvoiceCountsFirstAndDuplicatePrintsPerRollFrameLine) {
       {"two proofs on one frame",  // proofs 1 and 3 share roll 1, frame 1
        {test::purchase(1, 2, "F", "1", "1"), test::purchase(1, 2, "F", "2", "3")},
        {{0, 0}, {1, 2}}},
-      {"a quantity of 0 lowers the duplicates", {test::purchase(1, 1, "F", "0", "2")}, {{1, -1}}},
+      {"a quantity of 0 bills nothing beside a print of another size",
+       {test::purchase(1, 1, "F", "0", "2"), test::purchase(1, 2, "D", "1", "2")},
+       {{0, 0}, {1, 0}}},
       {"a size outside 1 to 15 is not written", {test::purchase(1, 16, "F", "4", "1")}, {}},
   };
   for (const int screen : {39, 40}) {
@@ -122,6 +125,61 @@ TEST(PrintCounts, NoDataWritesNothing) {
     ASSERT_EQ(m.run(run), ProgramName::ZEMB02);
     EXPECT_EQ(m.file("B:TOTEMP.ZEM"), "old");
     EXPECT_EQ(m.block.queue_item, -queue_item);
+  }
+}
+
+// Nothing ordered is nothing billed: an entry of no quantity counts no print anywhere. A net
+// profit summary still goes on to the invoice program, which has the products and folios.
+TEST(PrintCounts, AnOrderWithoutPrintsBillsNone) {
+  struct Case {
+    const char* what;
+    int screen;
+    std::vector<Record> purchases;
+    std::optional<ProgramName> next;
+    std::string file;  // the work file after the run ("old" when left alone)
+  };
+  const std::vector<Case> cases = {
+      {"a lab invoice of zero and blank quantities",
+       39,
+       {test::purchase(1, 1, "F", "0", "1"), test::purchase(1, 2, "D", "", "2")},
+       ProgramName::ZEMB02,
+       "old"},
+      {"a net profit summary of zero quantities",
+       37,
+       {test::purchase(1, 1, "F", "0", "1")},
+       ProgramName::ZEMB05,
+       profit_file({})},
+      {"a net profit summary without photographs", 38, {}, ProgramName::ZEMB05, profit_file({})},
+  };
+  for (const Case& c : cases) {
+    TestMachine m;
+    test::open_account(m, c.screen);
+    put_directory(m);
+    m.block.queue_item = 12;
+    m.put_file("B:TOTEMP.ZEM", "old");
+    m.put_file("B:FDE05.ZEM", list_bytes(kFde, c.purchases));
+    EXPECT_EQ(m.run(run), c.next) << c.what;
+    EXPECT_EQ(m.file("B:TOTEMP.ZEM").substr(0, c.file.size()), c.file) << c.what;
+  }
+}
+
+// Two sizes of one name ("5X7 GLOSSY" and "5X7 MATTE" both head as 5X7) may sort between
+// each other's prints on one frame: each size still has one first print there.
+TEST(PrintCounts, OneFirstPrintOfASizeAFrameWhateverItsNeighbours) {
+  for (const int screen : {37, 39}) {
+    TestMachine m;
+    test::open_account(m, screen);
+    m.put_file("B:FINT.ZEM",
+               list_bytes(kFint, {test::size_def("5X7 GLOSSY"), test::size_def("5X7 MATTE")}));
+    put_directory(m);
+    m.put_file("B:FDE05.ZEM", list_bytes(kFde, {test::purchase(1, 1, "F", "2", "1"),
+                                                test::purchase(1, 2, "F", "1", "1"),
+                                                test::purchase(1, 1, "F", "3", "1")}));
+    ASSERT_EQ(m.run(run), ProgramName::ZEMB05);
+    EXPECT_EQ(m.file("B:TOTEMP.ZEM"),
+              screen == 39 ? invoice_file({{1, 4}, {1, 0}})
+                           : profit_file({{1, {1, 0, 0}}, {2, {1, 0, 0}}, {16, {4, 0, 0}}}))
+        << screen;
   }
 }
 

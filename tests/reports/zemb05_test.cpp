@@ -174,16 +174,79 @@ TEST(SalesInvoice, AmountTooLargeForItsMaskShowsAsterisks) {
   put_list(
       m, kPint,
       {record(kPint, {T("BIG"), T("2500.00"), T("2500.00"), T("1.00"), T("1.00"), T("MURAL")})});
-  put_list(m, kPde, {record(kPde, {X(1), X(1), T("F"), T("4"), T("Y"), T("N"), T("N")})});
+  put_list(m, kPde, {record(kPde, {X(1), X(1), T("F"), T("50"), T("Y"), T("N"), T("N")})});
   m.block.queue_item = 3;
   ASSERT_EQ(m.run(zemb05::run), ProgramName::ZEMB02);
   const auto lines = body_after_heading(m.printer.jobs.at(0), kInvoiceUnderline);
-  // 4 x 2500.00 = 10000.00 does not fit $IIII.II.
-  EXPECT_NE(
-      std::find(lines.begin(), lines.end(), money_row("  4", "MURAL", "$2500.00", "********")),
-      lines.end());
-  EXPECT_NE(std::find(lines.begin(), lines.end(), money_row("", "SUBTOTAL", "", "********")),
+  // 50 x 2500.00 = 125000.00 does not fit $IIII.II even without its dollar sign.
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      money_row(" 50", "MURAL (TOO LARGE TO SHOW)", "$2500.00", "********")),
             lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      money_row("", "SUBTOTAL (TOO LARGE TO SHOW)", "", "********")),
+            lines.end());
+}
+
+// A $1000 deposit, a $1500 credit, the discount on a $1876 subtotal and a credit balance
+// of $9999.99 all show whole: the dollar sign gives way to the minus sign.
+TEST(SalesInvoice, LargeCreditsAndDiscountsShowWhole) {
+  TestMachine m;
+  studio(m, 42);
+  put_list(m, kFde, {});
+  put_list(m, kGde, {});
+  put_list(
+      m, kPint,
+      {record(kPint, {T("BIG"), T("1876.00"), T("1876.00"), T("1.00"), T("1.00"), T("MURAL")})});
+  put_list(m, kPde, {record(kPde, {X(1), X(1), T("F"), T("1"), T("Y"), T("N"), T("N")})});
+  put_list(m, kMde,
+           {record(kMde, {X(1), T("11/02/26"), T("CHECK"), T("P"), T("1000.00"), T("DEPOSIT")}),
+            record(kMde, {X(1), T("11/20/26"), T("CASH"), T("C"), T("1500.00"), T("RETURN")}),
+            record(kMde, {X(2), T("12/01/26"), T("CHECK"), T("P"), T("8250.39"), T("")})});
+  std::string master = m.file(master_file(m.block));
+  master.replace(7 * 81 - 80, 20, fit("  6.25    60.00", 20));
+  m.put_file(master_file(m.block), master);
+  m.block.queue_item = 3;
+  ASSERT_EQ(m.run(zemb05::run), ProgramName::ZEMB02);
+  // 60% of 1876.00 = 1125.60; the mural is not taxable; 750.40 less 10750.39 paid.
+  const std::vector<std::string> expected = {
+      money_row("  1", "MURAL", "$1876.00", "$1876.00"),
+      "",
+      money_row("", "SUBTOTAL", "", "$1876.00"),
+      money_row("", "LESS STUDIO DISCOUNT 60.00%", "", "-1125.60"),
+      money_row("", "SALES TAX 6.25%", "", "$   0.00"),
+      money_row("", "TOTAL", "", "$ 750.40"),
+      money_row("", "PAYMENT  11/02/26  CHECK", "", "-1000.00"),
+      money_row("", "CREDIT  11/20/26  CASH", "", "-1500.00"),
+      money_row("", "PAYMENT  12/01/26  CHECK", "", "-8250.39"),
+      money_row("", "BALANCE DUE", "", "-9999.99"),
+      "",
+      "    TOTAL ACCOUNT INVOICE",
+      "",
+  };
+  EXPECT_EQ(body_after_heading(m.printer.jobs.at(0), kInvoiceUnderline), expected);
+}
+
+// A discount rate above 100% on the disc (written by something else) counts as 100%: the
+// invoice is given away, never paid back, and its tax is nothing, never negative.
+TEST(SalesInvoice, ADiscountAbove100CountsAsAWholeOne) {
+  TestMachine m;
+  studio(m, 42);
+  std::string master = m.file(master_file(m.block));
+  master.replace(7 * 81 - 80, 20, fit("  6.25    150.00", 20));
+  m.put_file(master_file(m.block), master);
+  m.block.queue_item = 3;
+  ASSERT_EQ(m.run(zemb05::run), ProgramName::ZEMB02);
+  const std::vector<std::string> expected = {
+      money_row("", "SUBTOTAL", "", "$ 636.00"),
+      money_row("", "LESS STUDIO DISCOUNT 100.00%", "", "$-636.00"),
+      money_row("", "SALES TAX 6.25%", "", "$   0.00"),
+      money_row("", "TOTAL", "", "$   0.00"),
+      money_row("", "PAYMENT  11/02/26  CHECK", "", "$-100.00"),
+      money_row("", "CREDIT  11/20/26  CASH", "", "$ -10.00"),
+      money_row("", "BALANCE DUE", "", "$-110.00"),
+  };
+  EXPECT_EQ(after(body_after_heading(m.printer.jobs.at(0), kInvoiceUnderline), "", expected.size()),
+            expected);
 }
 
 TEST(SalesInvoice, PrintedUnderTheBoxedHeader) {
@@ -344,17 +407,24 @@ TEST(ProfitSummary, CostsRetailAndNetProfit) {
   m.block.queue_item = 14;
   ASSERT_EQ(m.run(zemb05::run), ProgramName::ZEMB02);
   ASSERT_EQ(m.printer.jobs.size(), 1u);
+  // The lab's prints of every kind at its costs (2 x 4.00 + 2 x 3.00 + 2.00 + 1.50 + 0.50 +
+  // 7 x 0.40 = 20.80), then what the whole account's invoice charges, with the costs of
+  // its folios and products, then the retouching nobody is charged for.
   const std::vector<std::string> expected = {
       "PRINTS FROM COLOR LAB 1:  PRO COLOR LAB",
       "",
-      profit_row("  2", "8X10 FIRST PRINTS (FIRST)", "$   4.00", "$   8.00", "$  25.00",
-                 "$  50.00"),
-      profit_row("  2", "8X10 DUPL PRINTS (FIRST)", "$   3.00", "$   6.00", "$  18.00", "$  36.00"),
-      profit_row("  1", "5X7 FIRST PRINTS (DUPL)", "$   2.00", "$   2.00", "$  10.00", "$  10.00"),
-      profit_row("  1", "5X7 DUPL PRINTS (DUPL)", "$   1.50", "$   1.50", "$  10.00", "$  10.00"),
-      profit_row("  1", "WALLET FIRST PRINTS (PKG)", "$   0.50", "$   0.50", "$   0.00",
-                 "$   0.00"),
-      profit_row("  7", "WALLET DUPL PRINTS (PKG)", "$   0.40", "$   2.80", "$   0.00", "$   0.00"),
+      profit_row("  2", "8X10 FIRST PRINTS", "$   4.00", "$   8.00", "", ""),
+      profit_row("  2", "8X10 DUPLICATE PRINTS", "$   3.00", "$   6.00", "", ""),
+      profit_row("  1", "5X7 FIRST PRINTS", "$   2.00", "$   2.00", "", ""),
+      profit_row("  1", "5X7 DUPLICATE PRINTS", "$   1.50", "$   1.50", "", ""),
+      profit_row("  1", "WALLET FIRST PRINTS", "$   0.50", "$   0.50", "", ""),
+      profit_row("  7", "WALLET DUPLICATE PRINTS", "$   0.40", "$   2.80", "", ""),
+      profit_row("", "LAB PRINTS TOTAL", "", "$  20.80", "", ""),
+      "",
+      profit_row("  2", "8X10 FIRST PRINT", "", "", "$  25.00", "$  50.00"),
+      profit_row("  2", "8X10 DUPLICATE PRINT", "", "", "$  18.00", "$  36.00"),
+      profit_row("  2", "5X7 DUPLICATE PRINT", "", "", "$  10.00", "$  20.00"),
+      profit_row("  8", "WALLET PACKAGE PRINT (INCLUDED)", "", "", "$   0.00", "$   0.00"),
       profit_row("  1", "TRIPLE GIFT FOLIO", "$  22.00", "$  22.00", "$  60.00", "$  60.00"),
       profit_row("  1", "DOUBLE GIFT FOLIO", "$  15.00", "$  15.00", "$  40.00", "$  40.00"),
       profit_row("  1", "WEDDING PACKAGE A", "$ 120.00", "$ 120.00", "$ 350.00", "$ 350.00"),
@@ -362,6 +432,7 @@ TEST(ProfitSummary, CostsRetailAndNetProfit) {
       profit_row("  1", "WALNUT FRAME (INCLUDED)", "$  20.00", "$  20.00", "$   0.00", "$   0.00"),
       profit_row("  1", "RETOUCHING", "$  15.00", "$  15.00", "$   0.00", "$   0.00"),
       "",
+      // 20.80 + 22 + 15 + 120 + 36 + 20 + 15; the invoice's subtotal.
       profit_row("", "TOTALS", "", "$ 248.80", "", "$ 636.00"),
       profit_row("", "LESS STUDIO DISCOUNT 10.00%", "", "", "", "$ -63.60"),
       profit_row("", "NET PROFIT", "", "", "", "$ 323.60"),
@@ -381,8 +452,7 @@ TEST(ProfitSummary, LabTwoCostsOnScreen) {
   m.esc();
   ASSERT_EQ(m.run(zemb05::run), ProgramName::ZEMB02);
   EXPECT_EQ(m.trimmed(9), "PRINTS FROM COLOR LAB 2:  SECOND LAB");
-  EXPECT_EQ(m.trimmed(11), profit_row("  1", "8X10 FIRST PRINTS (FIRST)", "$   4.50", "$   4.50",
-                                      "$  25.00", "$  25.00"));
+  EXPECT_EQ(m.trimmed(11), profit_row("  1", "8X10 FIRST PRINTS", "$   4.50", "$   4.50", "", ""));
 }
 
 TEST(ZEMB05, OtherScreensAndMachineTypeZero) {

@@ -157,21 +157,23 @@ TEST(FlowReports, NetProfitSummaryGoesThroughTheSetUpAndThePrintCounts) {
   EXPECT_EQ(m.block.screen_number, 37);
   EXPECT_EQ(m.text(1, 21, 18), "NET PROFIT SUMMARY") << dump(m);
   EXPECT_EQ(m.trimmed(9), "PRINTS FROM COLOR LAB 1:") << dump(m);
+  // The totals follow the lab's prints and the invoice's lines, on the next page.
+  auto next = run_system(script({flow::order_script(), kNetProfit1, "<^N>"}));
   bool totals = false;
   bool profit = false;
-  for (int r = 10; r <= 18; ++r) {
-    const std::string row = m.row(r);
+  for (int r = 9; r <= 18; ++r) {
+    const std::string row = next->row(r);
     if (row.find("TOTALS") != std::string::npos) {
       totals = true;
-      EXPECT_NE(row.find("$  15.00"), std::string::npos) << "lab 1 cost" << dump(m);
-      EXPECT_NE(row.find("$  59.50"), std::string::npos) << "retail" << dump(m);
+      EXPECT_NE(row.find("$  15.00"), std::string::npos) << "lab 1 cost" << dump(*next);
+      EXPECT_NE(row.find("$  59.50"), std::string::npos) << "retail" << dump(*next);
     }
     if (row.find("NET PROFIT") != std::string::npos) {
       profit = true;
-      EXPECT_NE(row.find("$  44.50"), std::string::npos) << dump(m);
+      EXPECT_NE(row.find("$  44.50"), std::string::npos) << dump(*next);
     }
   }
-  EXPECT_TRUE(totals && profit) << dump(m);
+  EXPECT_TRUE(totals && profit) << dump(*next);
 }
 
 // The amount at the end of the first row that holds label, "" when there is none.
@@ -188,16 +190,18 @@ TEST(FlowReports, LabInvoicesNetProfitAndTheOrderInvoiceAgree) {
   const std::string order = flow::order_script();
   const auto lab1 = run_system(script({order, "XX<CR><CR><CR><CR><CR><CR>X"}));
   const auto lab2 = run_system(script({order, "XX<CR><CR><CR><CR><CR><CR><CR>X"}));
-  const auto profit1 = run_system(script({order, kNetProfit1}));
-  const auto profit2 = run_system(script({order, "XX<CR><CR><CR><CR><CR><CR><CR><CR><CR>X"}));
+  // The totals of the net profit summaries stand on their second page.
+  const auto profit1 = run_system(script({order, kNetProfit1, "<^N>"}));
+  const auto profit2 = run_system(script({order, "XX<CR><CR><CR><CR><CR><CR><CR><CR><CR>X<^N>"}));
   const auto total = run_system(script({order, "X<CR><CR><CR>X"}));
   EXPECT_EQ(amount_on(*lab1, "           TOTAL   "), "$  15.00") << dump(*lab1);
   EXPECT_EQ(amount_on(*lab2, "           TOTAL   "), "$  16.50") << dump(*lab2);
   EXPECT_EQ(lab2->trimmed(9), "COLOR LAB 2:") << dump(*lab2);
-  EXPECT_EQ(profit2->trimmed(9), "PRINTS FROM COLOR LAB 2:") << dump(*profit2);
+  EXPECT_EQ(run_system(script({order, "XX<CR><CR><CR><CR><CR><CR><CR><CR><CR>X"}))->trimmed(9),
+            "PRINTS FROM COLOR LAB 2:");
   // The net profit summaries cost what the labs bill and sell what the customers pay.
-  const std::string totals1 = profit1->row(17);
-  const std::string totals2 = profit2->row(17);
+  const std::string totals1 = profit1->row(10);
+  const std::string totals2 = profit2->row(10);
   EXPECT_NE(totals1.find("$  15.00"), std::string::npos) << dump(*profit1);
   EXPECT_NE(totals2.find("$  16.50"), std::string::npos) << dump(*profit2);
   EXPECT_EQ(amount_on(*total, "SUBTOTAL"), "$  59.50") << dump(*total);
