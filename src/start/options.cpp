@@ -176,7 +176,8 @@ std::string usage_text() {
          "  --version               show the version\n"
          "ZEMBRA_DEBUG_LOG=FILE logs every byte sent to the terminal and every key read.\n"
          "In the menus: RETURN/BACKSPACE or the arrows move, X chooses, ? shows help; in a\n"
-         "screen ESC saves and returns, CTRL-L prints. zembra(1) has the first steps.\n";
+         "screen ESC saves and returns, CTRL-L prints. zembra(1) has the first steps.\n"
+         "Without a terminal: zembra find|backup|restore|export|print (each has --help).\n";
 }
 
 }  // namespace zembra

@@ -113,6 +113,10 @@ TEST_F(Subcommands, AreRunByTheRealProgramWithTheirStatusAndMessages) {
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.err,
             "zembra export: bad value for --account: \"x\" (an account number from 1 to 99)\n");
+  const Ran main_help = run({kBinary, "--help"});
+  EXPECT_NE(main_help.out.find("zembra find|backup|restore|export|print (each has --help)"),
+            std::string::npos)
+      << main_help.out;
   const Ran help = run({kBinary, "print", "--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.starts_with("usage: zembra print --account N --reports LIST")) << help.out;
