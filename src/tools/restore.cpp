@@ -49,7 +49,8 @@ std::string swap_drives(const std::filesystem::path& staged, const std::filesyst
     const std::filesystem::path fresh = staged / letter;
     const std::filesystem::path old = root / letter;
     const bool comes = has_drive(image, letter);
-    const bool there = std::filesystem::exists(std::filesystem::symlink_status(old));
+    std::error_code ec;
+    const bool there = std::filesystem::exists(std::filesystem::symlink_status(old, ec));
     if (comes && there) {
       if (::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, old.c_str(), RENAME_EXCHANGE) == 0) {
         continue;

@@ -322,7 +322,12 @@ int run(const std::vector<std::string>& args, const Environment& env, Io& io) {
     return kBadInput;
   }
   Call call(*c, std::move(parsed), env, io);
-  return c->run(call);
+  try {
+    return c->run(call);
+  } catch (const std::exception& e) {
+    // A fault of the file system beneath (a folder that cannot be read, say): one line.
+    return call.fail(e.what());
+  }
 }
 
 int run(const std::vector<std::string>& args, const Environment& env) {
