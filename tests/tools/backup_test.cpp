@@ -109,6 +109,22 @@ TEST_F(Library, EveryDiscComesBackByteForByteUnderANewName) {
   EXPECT_EQ(drives_of(data()), first) << "the discs backed up are as they were";
 }
 
+TEST_F(Library, AFirstLayoutDiscComesBackIntoAnEmptyLibraryAsItWas) {
+  const Drives first = drives_of(data());
+  ASSERT_EQ(backup({"--disc", "default"}).status, 0);
+  const zembra::test::TempDir empty;
+  const fs::path library = empty.path() / "new-library";
+  const auto r = tool({"restore", archive().string(), "--data", library.string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "restored disc default\n");
+  EXPECT_EQ(drives_of(library), first);
+  const auto listed = zembra::library::discs(library);
+  ASSERT_EQ(listed.size(), 1U);
+  EXPECT_EQ(listed[0].name, "default");
+  EXPECT_EQ(std::distance(fs::directory_iterator(library), fs::directory_iterator()), 1)
+      << "only the drive folder, no leftover of the restore";
+}
+
 TEST_F(Library, TheManifestNamesEveryFileWithItsSizeAndDigest) {
   ASSERT_EQ(backup({"--disc", "weddings"}).status, 0);
   struct archive* a = archive_read_new();
