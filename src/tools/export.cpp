@@ -26,6 +26,17 @@ std::string csv_field(const std::string& text) {
   return quoted + "\"";
 }
 
+// A text a spreadsheet would take for a formula ("=", "+", "-", "@" first) is kept a text
+// by a leading apostrophe: a name typed in a session never runs in the accountant's sheet.
+std::string spreadsheet_safe(const Cell& cell) {
+  std::string text = cell_text(cell);
+  if (cell.kind == Cell::Kind::Text && !text.empty() &&
+      std::string_view("=+-@").find(text[0]) != std::string_view::npos) {
+    text.insert(0, "'");
+  }
+  return text;
+}
+
 std::string csv_of(const Table& table) {
   std::string csv;
   auto line = [&](const auto& fields, auto text_of) {
@@ -36,7 +47,7 @@ std::string csv_of(const Table& table) {
     csv += "\r\n";
   };
   line(table.columns, [](const std::string& c) { return c; });
-  for (const auto& row : table.rows) line(row, cell_text);
+  for (const auto& row : table.rows) line(row, spreadsheet_safe);
   return csv;
 }
 

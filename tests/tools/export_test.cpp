@@ -165,6 +165,27 @@ TEST_F(Account, TheFiguresAreThePrintedInvoicesToTheCent) {
   }
 }
 
+TEST_F(Account, ATextASpreadsheetWouldRunStaysAText) {
+  m_.put_file(
+      "B:MDE01.ZEM",
+      list_bytes(
+          kMde,
+          {record(kMde,
+                  {{"", 1}, {"12/01/26"}, {"@SUM"}, {"C"}, {"-5.00"}, {"=HYPERLINK(\"x\")"}})}));
+  const auto r =
+      tool({"export", "--data", data().string(), "--account", "1", "--to", out().string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(csv("payments"),
+            "purchaser,date,payment_type,credit_or_payment,amount,remarks\r\n"
+            "BRIDE,12/01/26,'@SUM,C,-5.00,\"'=HYPERLINK(\"\"x\"\")\"\r\n");
+  ASSERT_EQ(tool({"export", "--data", data().string(), "--account", "1", "--format", "json", "--to",
+                  out().string()})
+                .status,
+            0);
+  const auto doc = nlohmann::json::parse(file_bytes(out() / "default-01.json"));
+  EXPECT_EQ(doc["payments"][0]["remarks"], "=HYPERLINK(\"x\")") << "JSON holds the text as typed";
+}
+
 TEST_F(Account, BadInputGetsOneLineAndStatusTwo) {
   const std::string data_text = data().string();
   const auto plain_file = data() / "plain";
