@@ -85,7 +85,7 @@ std::string write_file(const std::filesystem::path& path, const ImageEntry& entr
   const timespec times[2] = {{entry.mtime_seconds, entry.mtime_nanoseconds},
                              {entry.mtime_seconds, entry.mtime_nanoseconds}};
   if (::fchmod(fd.get(), static_cast<mode_t>(entry.mode & 0777)) != 0 ||
-      ::futimens(fd.get(), times) != 0 || ::fsync(fd.get()) != 0 || !fd.close()) {
+      ::futimens(fd.get(), times) != 0 || !fd.close()) {
     return why("cannot write " + path.string());
   }
   return {};
@@ -146,15 +146,17 @@ std::string write_image(const DiscImage& image, const std::filesystem::path& roo
       return failure;
     }
   }
-  // The folders get their own permissions once their files are in.
+  // The folders get their own permissions once their files are in; then everything is
+  // on the disc at once, one flush of its file system rather than one for each file.
   for (const ImageEntry& entry : image.entries) {
     if (!entry.folder) continue;
     const std::filesystem::path path = root / entry.path;
-    if (!sync_folder(path) || ::chmod(path.c_str(), static_cast<mode_t>(entry.mode & 0777)) != 0) {
+    if (::chmod(path.c_str(), static_cast<mode_t>(entry.mode & 0777)) != 0) {
       return why("cannot write " + path.string());
     }
   }
-  if (!sync_folder(root)) return why("cannot write " + root.string());
+  Fd fd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() < 0 || ::syncfs(fd.get()) != 0) return why("cannot write " + root.string());
   return {};
 }
 
