@@ -186,6 +186,27 @@ TEST_F(Account, ATextASpreadsheetWouldRunStaysAText) {
   EXPECT_EQ(doc["payments"][0]["remarks"], "=HYPERLINK(\"x\")") << "JSON holds the text as typed";
 }
 
+TEST_F(Account, StoredBytesBecomeUtf8) {
+  // A byte past 127 is read as Latin-1; a control byte never reaches a line of its own.
+  m_.put_file("B:NDE01.ZEM", list_bytes(kNde, {record(kNde, {{"REN\xc9"
+                                                              "E"}}),
+                                               record(kNde, {{"A\rB\nC"}})}));
+  ASSERT_EQ(
+      tool({"export", "--data", data().string(), "--account", "1", "--to", out().string()}).status,
+      0);
+  EXPECT_EQ(csv("purchasers"),
+            "purchaser_number,purchaser\r\n1,REN\xc3\x89"
+            "E\r\n2,A B C\r\n");
+  ASSERT_EQ(tool({"export", "--data", data().string(), "--account", "1", "--format", "json", "--to",
+                  out().string()})
+                .status,
+            0);
+  const auto doc = nlohmann::json::parse(file_bytes(out() / "default-01.json"));
+  EXPECT_EQ(doc["purchasers"][0]["purchaser"],
+            "REN\xc3\x89"
+            "E");
+}
+
 TEST_F(Account, BadInputGetsOneLineAndStatusTwo) {
   const std::string data_text = data().string();
   const auto plain_file = data() / "plain";
