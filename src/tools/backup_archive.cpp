@@ -278,7 +278,7 @@ std::string write_backup(const std::filesystem::path& file, const std::vector<Di
   if (failure.empty()) {
     for (int n = 1;; ++n) {
       written = numbered_name(file, n);
-      if (::renameat2(AT_FDCWD, part.c_str(), AT_FDCWD, written.c_str(), RENAME_NOREPLACE) == 0) {
+      if (rename_no_replace(part, written)) {
         break;
       }
       if (errno != EEXIST || !numbered || n > 999) {

@@ -38,6 +38,11 @@ std::string read_image(const std::filesystem::path& root, DiscImage& image);
 // Writes an image into a folder that does not exist yet (made here); empty, or why not.
 std::string write_image(const DiscImage& image, const std::filesystem::path& root);
 
+// rename(2) that never takes the place of an existing file or folder. Where the file
+// system cannot refuse that by itself (a network share, say), the name is looked at first.
+// False, and errno set, when it did not move.
+bool rename_no_replace(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // The folder's own changes reach the disc.
 bool sync_folder(const std::filesystem::path& folder);
 

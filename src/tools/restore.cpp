@@ -60,7 +60,7 @@ std::string swap_drives(const std::filesystem::path& staged, const std::filesyst
       if (::rename(old.c_str(), aside.c_str()) != 0) return rename_error(old, aside);
       if (::rename(fresh.c_str(), old.c_str()) != 0) return rename_error(fresh, old);
     } else if (comes) {
-      if (::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, old.c_str(), RENAME_NOREPLACE) != 0) {
+      if (!rename_no_replace(fresh, old)) {
         return rename_error(fresh, old);
       }
     } else if (there) {
@@ -83,7 +83,7 @@ std::string put_in_place(const Target& t, const std::filesystem::path& library) 
       failure = swap_drives(staged, library, *t.image);
     } else {
       const std::filesystem::path root = library / t.name;
-      if (::renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, root.c_str(), RENAME_NOREPLACE) != 0) {
+      if (!rename_no_replace(staged, root)) {
         failure = rename_error(staged, root);
       } else if (!sync_folder(library)) {
         failure = "cannot write " + library.string();
