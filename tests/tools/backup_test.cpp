@@ -187,6 +187,22 @@ TEST_F(Library, ReplaceKeepsTheReplacedDiscAndPutsBackTheOneBackedUp) {
   EXPECT_EQ(drives_of(data() / "as-it-was"), changed);
 }
 
+TEST_F(Library, AFirstLayoutDiscIsReplacedInPlaceLeavingTheOtherDiscs) {
+  const Drives before = drives_of(data());
+  const Drives other = drives_of(weddings());
+  ASSERT_EQ(backup({"--disc", "default"}).status, 0);
+  put_bytes(data() / "B" / "FINT.ZEM", "changed");
+  put_bytes(data() / "C" / "FINT.ZEM", "a drive that came later");
+  const auto r = restore(archive(), {"--replace"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(drives_of(data()), before);
+  EXPECT_FALSE(fs::exists(data() / "C")) << "the disc is exactly the one backed up";
+  EXPECT_EQ(drives_of(weddings()), other);
+  for (const auto& e : fs::directory_iterator(data())) {
+    EXPECT_FALSE(e.path().filename().string().starts_with(".")) << e.path() << " left over";
+  }
+}
+
 TEST_F(Library, AnOpenDiscIsNeverRestoredOver) {
   ASSERT_EQ(backup({"--disc", "weddings"}).status, 0);
   put_bytes(weddings() / "C" / "FINTA.ZEM", "changed");
