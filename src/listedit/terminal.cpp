@@ -137,7 +137,11 @@ void show_page(Editor& ed) {
 void show_full_list(Editor& ed) {
   go_row(ed, kEntryPromptRow);
   ed.console.beep();
-  ed.console.write("MAX. ENTRY COUNT REACHED  -  NO MORE ADDITIONS ");
+  // A full account directory is not the end: more accounts go on another disc.
+  ed.console.write(
+      ed.kind.kind == 5
+          ? "MAX. ENTRY COUNT REACHED  -  MORE ACCOUNTS ON A NEW DISC: ZEMBRA --LIBRARY "
+          : "MAX. ENTRY COUNT REACHED  -  NO MORE ADDITIONS ");
   ed.console.line_end();
 }
 

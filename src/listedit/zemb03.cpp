@@ -1,16 +1,11 @@
 // ZEMB03, the column editor: start-up, then commands until the user leaves.
+#include "common/account_limit.h"
 #include "listedit/editor.h"
 #include "listedit/listedit.h"
 
 namespace zembra::zemb03 {
 
 namespace {
-
-int account_limit(const HandOverBlock& b) {
-  int limit = b.machine_type == 2 ? 15 : 4;
-  if (b.data_drive == 3) limit = 10;  // the drive rule comes last
-  return limit;
-}
 
 void read_header_texts(Editor& ed) {
   ed.header = read_page_header_data(ed.machine.disc, ed.block);

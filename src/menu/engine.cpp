@@ -1,11 +1,25 @@
-// The selection-menu engine: carriage return down, backspace up, both wrapping round,
-// X or x chooses, "?" asks for the help pages.
+// The selection-menu engine: carriage return or the down arrow down, backspace or the up
+// arrow up, both wrapping round, X or x chooses, "?" asks for the help pages.
 
 #include <string>
 
+#include "common/placement.h"
 #include "menu/menu_parts.h"
 
 namespace zembra::zemb02 {
+
+bool moves_down(std::string_view k) {
+  return key::is(k, key::kReturn) || k == std::string_view("\0P", 2);
+}
+
+bool moves_up(std::string_view k) {
+  return key::is(k, key::kBackspace) || k == std::string_view("\0H", 2);
+}
+
+void write_key_line(Console& console, std::string_view keys) {
+  // Centred on the bottom row, which no menu uses, clear of column 80.
+  write_at(console, Screen::kRows, static_cast<int>(Screen::kColumns - keys.size()) / 2 + 1, keys);
+}
 
 void write_selector(Console& console) {
   console.write('X');
@@ -37,7 +51,7 @@ std::optional<int> run_menu(const SelectionMenu& menu, Console& console) {
   place_selector(console, row);
   for (;;) {
     const std::string k = console.wait_key();
-    if (key::is(k, key::kReturn)) {
+    if (moves_down(k)) {
       ++item;
       erase_selector(console);
       if (item > menu.item_count) {
@@ -53,7 +67,7 @@ std::optional<int> run_menu(const SelectionMenu& menu, Console& console) {
         console.move_to(row, kSelectorColumn);
       }
       write_selector(console);
-    } else if (key::is(k, key::kBackspace)) {
+    } else if (moves_up(k)) {
       --item;
       erase_selector(console);
       if (item < 1) {

@@ -1,9 +1,12 @@
 // The nine help pages, reached by "?" in any selection menu.
 
+#include <algorithm>
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
+#include "common/account_limit.h"
 #include "common/placement.h"
 #include "menu/menu_parts.h"
 
@@ -119,7 +122,7 @@ constexpr HelpLine kPage6[] = {
     {19, "current function."},
 };
 
-// Rows 6 and 7 are the machine's own: see kPage7Limits.
+// Rows 6 and 7 are the machine's own: see kPage7Type1 and kPage7Type2.
 constexpr HelpLine kPage7[] = {
     {2, "            CURRENT MERIDANE    PROGRAM RESTRICTIONS"},
     {5, "  PER DISC :"},
@@ -137,12 +140,13 @@ constexpr HelpLine kPage7[] = {
     {22, "                   Generated                       - 250"},
 };
 
+// Row 6: the accounts this drive's directory takes on this machine, as the list editor
+// enforces them, with room for the number.
+constexpr std::string_view kAccountsLine = "             1.  Max # Accounts                    - ";
 constexpr HelpLine kPage7Type1[] = {
-    {6, "             1.  Max # Accounts                    -  11"},
     {7, "             2.  Max # Tracking Tasks              -  30"},
 };
 constexpr HelpLine kPage7Type2[] = {
-    {6, "             1.  Max # Accounts                    -   7"},
     {7, "             2.  Max # Tracking Tasks              -  20"},
 };
 
@@ -178,15 +182,20 @@ void write_page(Console& console, std::span<const HelpLine> lines,
 
 }  // namespace
 
-void show_help_pages(Console& console) {
+void show_help_pages(Console& console, const HandOverBlock& block) {
   const std::array<std::span<const HelpLine>, 9> pages = {kPage1, kPage2, kPage3, kPage4, kPage5,
                                                           kPage6, kPage7, kPage8, kPage9};
   console.clear_screen();
   for (std::size_t page = 0; page < pages.size(); ++page) {
     if (page == 6) {
-      write_page(console, pages[page],
-                 console.machine_type() == 2 ? std::span<const HelpLine>(kPage7Type2)
-                                             : std::span<const HelpLine>(kPage7Type1));
+      std::string accounts = std::to_string(account_limit(block));
+      accounts.insert(0, 3 - std::min<std::size_t>(3, accounts.size()), ' ');
+      const std::string accounts_line = std::string(kAccountsLine) + accounts;
+      const HelpLine own[] = {
+          {6, accounts_line},
+          console.machine_type() == 2 ? kPage7Type2[0] : kPage7Type1[0],
+      };
+      write_page(console, pages[page], own);
     } else {
       write_page(console, pages[page]);
     }

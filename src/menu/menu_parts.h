@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/common.h"
 
@@ -27,11 +28,20 @@ void erase_selector(Console& console);
 // The selector on a row from wherever the cursor stands.
 void place_selector(Console& console, int row);
 
+// The keys that move the selector: carriage return or down arrow, backspace or up arrow.
+bool moves_down(std::string_view k);
+bool moves_up(std::string_view k);
+// The menu's keys on the bottom row.
+void write_key_line(Console& console, std::string_view keys);
+inline constexpr std::string_view kMenuKeys =
+    "X CHOOSES   RETURN/BACKSPACE OR ARROWS MOVE   ? HELP";
+
 // Drives a drawn menu: the item chosen by X or x, or nothing when "?" asked for help.
 std::optional<int> run_menu(const SelectionMenu& menu, Console& console);
 
-// The nine help pages; the caller then shows the main menu.
-void show_help_pages(Console& console);
+// The nine help pages; the caller then shows the main menu. The limits are this drive's
+// and machine type's.
+void show_help_pages(Console& console, const HandOverBlock& block);
 
 // The two lines of the data disc label, 50 characters each.
 struct DiscLabel {

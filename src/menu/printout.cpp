@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/placement.h"
+#include "menu/menu.h"
 #include "menu/menu_parts.h"
 
 namespace zembra::zemb02 {
@@ -20,12 +21,6 @@ constexpr int kLastReport = 15;
 constexpr int kExecuteItem = 16;
 constexpr int kStatusColumn = 10;
 constexpr int kStatusWidth = 16;
-
-struct QueueReport {
-  std::string_view label;
-  std::int16_t screen;
-  ProgramName program;
-};
 
 // queue_screen_table and queue_program_table, items 2 to 15.
 constexpr std::array<QueueReport, 14> kReports = {{
@@ -76,6 +71,7 @@ void draw_menu(Console& console) {
     write_at(console, item_row(item), kBoxColumn, "[ ]  " + std::string(report(item).label));
   }
   write_at(console, item_row(kExecuteItem), kBoxColumn, "[ ]  EXECUTE SELECTED PRINTOUTS");
+  write_key_line(console, "X MARKS OR CHOOSES   RETURN/BACKSPACE OR ARROWS MOVE");
 }
 
 void go_to_status(Console& console, int item) {
@@ -137,10 +133,10 @@ Choice drive(Console& console, Marks& marks) {
   };
   for (;;) {
     const std::string k = console.wait_key();
-    if (key::is(k, key::kReturn)) {
+    if (moves_down(k)) {
       erase_selector(console);
       move_down();
-    } else if (key::is(k, key::kBackspace)) {
+    } else if (moves_up(k)) {
       erase_selector(console);
       if (item == kReturnItem) {
         item = kExecuteItem;
@@ -189,6 +185,14 @@ std::optional<ProgramName> drive_and_execute(HandOverBlock& block, Console& cons
 }
 
 }  // namespace
+
+std::span<const QueueReport> queue_reports() {
+  return kReports;
+}
+
+int queue_bit(int item) {
+  return bit(item);
+}
 
 std::optional<ProgramName> printout_menu(HandOverBlock& block, Console& console) {
   block.queue_item = 0;

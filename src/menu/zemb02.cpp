@@ -148,6 +148,7 @@ void draw_menu(Console& console, int menu_id, const zemb02::DiscLabel& label) {
     write_at(console, 1, 23, t.title);
     draw_items(console, t);
   }
+  write_key_line(console, kMenuKeys);
 }
 
 }  // namespace
@@ -178,7 +179,7 @@ ProgramName run(HandOverBlock& block, Machine& machine) {
     const MenuTable& t = table(*menu);
     const std::optional<int> chosen = run_menu(t.menu, console);
     if (!chosen) {
-      show_help_pages(console);
+      show_help_pages(console, block);
       menu = kMainMenu;
       continue;
     }

@@ -4,23 +4,26 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "common/common.h"
+#include "library/library.h"
 #include "start/options.h"
 #include "start/printers.h"
 #include "start/real_clock.h"
 #include "start/session_file_system.h"
-#include "start/session_lock.h"
 #include "start/system.h"
 #include "start/terminal.h"
+#include "tools/tools.h"
 
 namespace {
 
@@ -44,20 +47,25 @@ class NoKeys : public KeySource {
   std::string poll_key() override { return {}; }
 };
 
-// The session on the terminal. The terminal is given back before this returns, whatever
-// way the session ends; status and, for a fault, one line to tell afterwards.
-int run_session(HandOverBlock& block, Screen& screen, Disc& disc, Printer& printer,
-                ProgramName first, std::string& fault) {
+// The terminal for the session; nothing and a fault when it cannot be taken over.
+std::unique_ptr<Terminal> open_terminal(std::string& fault) {
   TerminalSettings settings;
   settings.colour = env("NO_COLOR").empty();
   settings.debug_log = env("ZEMBRA_DEBUG_LOG");
-  std::unique_ptr<Terminal> terminal;
   try {
-    terminal = std::make_unique<Terminal>(settings);
+    return std::make_unique<Terminal>(settings);
   } catch (const std::exception& e) {
     fault = e.what();
-    return kStartFailed;
+    return nullptr;
   }
+}
+
+// The session on the terminal. The terminal is given back before this returns, whatever
+// way the session ends; status and, for a fault, one line to tell afterwards.
+int run_session(HandOverBlock& block, Screen& screen, Disc& disc, Printer& printer,
+                ProgramName first, std::unique_ptr<Terminal> terminal, std::string& fault) {
+  if (terminal == nullptr) terminal = open_terminal(fault);
+  if (terminal == nullptr) return kStartFailed;
   try {
     Console console(screen, *terminal, terminal.get());
     RealClock clock(console);
@@ -75,11 +83,42 @@ int run_session(HandOverBlock& block, Screen& screen, Disc& disc, Printer& print
   }
 }
 
+// The disc of this session: the one named, the library's only one (the first start makes
+// the first-layout disc), or nothing when the library screen chooses.
+std::optional<library::DiscEntry> named_disc(const Options& options, std::string& error) {
+  if (!options.disc.empty()) {
+    auto found = library::find_disc(options.data, options.disc);
+    if (!found) error = "no disc \"" + options.disc + "\" in the library " + options.data.string();
+    return found;
+  }
+  if (options.library) return std::nullopt;
+  const std::vector<library::DiscEntry> all = library::discs(options.data);
+  if (all.size() > 1) return std::nullopt;
+  return all.empty() ? library::DiscEntry{"default", options.data} : all.front();
+}
+
+// The drive folder of a disc made if need be, and the session's lock on it.
+std::string lock_drive(const std::filesystem::path& root, const Options& options,
+                       std::optional<library::DriveLock>& lock) {
+  const std::filesystem::path drive = root / std::string(1, options.drive_letter());
+  std::error_code ec;
+  std::filesystem::create_directories(drive, ec);
+  if (ec || !std::filesystem::is_directory(drive)) {
+    return "cannot make the data folder " + drive.string() + ": " +
+           (ec ? ec.message() : "not a folder");
+  }
+  // A short wait: another station's library screen may be looking at the lock just now.
+  lock.emplace(drive, std::chrono::milliseconds(500));
+  if (!lock->held()) return lock->error();
+  return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const Environment environment{env("ZEMBRA_DATA"), env("XDG_DATA_HOME"), env("HOME")};
+  if (!args.empty() && tools::is_subcommand(args[0])) return tools::run(args, environment);
   const ParsedOptions parsed = parse_options(args, environment);
   if (!parsed.error.empty()) return complain(parsed.error + " (zembra --help lists the options)");
   const Options& options = parsed.options;
@@ -92,25 +131,64 @@ int main(int argc, char** argv) {
     return EXIT_SUCCESS;
   }
 
-  const std::filesystem::path drive = options.drive_folder();
-  std::error_code ec;
-  std::filesystem::create_directories(drive, ec);
-  if (ec || !std::filesystem::is_directory(drive)) {
-    return complain("cannot make the data folder " + drive.string() + ": " +
-                    (ec ? ec.message() : "not a folder"));
-  }
-  const SessionLock lock(drive);
-  if (!lock.held()) return complain(lock.error());
-
   std::string error;
+  const std::optional<library::DiscEntry> named = named_disc(options, error);
+  if (!error.empty()) return complain(error);
+  std::optional<library::DriveLock> lock;
+  if (named) {
+    error = lock_drive(named->root, options, lock);
+    if (!error.empty()) return complain(error);
+  } else {
+    std::error_code ec;
+    std::filesystem::create_directories(options.data, ec);
+    if (ec)
+      return complain("cannot make the data folder " + options.data.string() + ": " + ec.message());
+  }
+
   const std::unique_ptr<Printer> printer = make_printer(options.printer, options.data, error);
   if (printer == nullptr) return complain(error);
   if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {
     return complain("the standard input and output must be a terminal");
   }
 
-  Disc disc(options.data, session_file_system());
   Screen screen;
+  std::unique_ptr<Terminal> terminal;
+  library::Opened opened;
+  if (named) {
+    opened.disc = *named;
+    library::remember_disc(options.data, named->name);
+  } else {
+    // More than one disc: the library screen chooses, on the terminal the session keeps.
+    std::string fault;
+    terminal = open_terminal(fault);
+    if (terminal == nullptr) return complain(fault);
+    std::optional<library::Opened> chosen;
+    try {
+      Console console(screen, *terminal, terminal.get());
+      const library::ScreenSettings look{options.drive_letter(), options.settings.function_number,
+                                         options.settings.machine_type};
+      chosen =
+          library::library_screen(console, options.data, look, [&](const library::DiscEntry& disc) {
+            std::string refused = lock_drive(disc.root, options, lock);
+            if (!refused.empty() && lock && lock->holder()) {
+              refused =
+                  "DATA DISC IN USE BY ANOTHER SESSION: " + library::holder_text(*lock->holder());
+            }
+            if (!refused.empty()) lock.reset();
+            return refused;
+          });
+    } catch (const SessionEnded& ended) {
+      terminal.reset();
+      return 128 + ended.signal_number;
+    } catch (const std::exception& e) {
+      terminal.reset();  // the terminal back first, then the fault told
+      return complain(e.what());
+    }
+    if (!chosen) return EXIT_SUCCESS;
+    opened = *chosen;
+  }
+
+  Disc disc(opened.disc.root, session_file_system());
   HandOverBlock block;
   StartResult start;
   {
@@ -121,9 +199,12 @@ int main(int argc, char** argv) {
     start = start_program(block, machine, options.settings);
   }
   if (!start.error.empty()) return complain("cannot write the data disc: " + start.error);
+  // An account found on the library screen is open, as the account directory opens one.
+  if (opened.account > 0) block.account_number = static_cast<std::int16_t>(opened.account);
 
   std::string fault;
-  const int status = run_session(block, screen, disc, *printer, start.first, fault);
+  const int status =
+      run_session(block, screen, disc, *printer, start.first, std::move(terminal), fault);
   // The terminal is back as it was: now a fault can be told.
   if (!fault.empty()) std::fprintf(stderr, "zembra: %s\n", fault.c_str());
   return status;

@@ -5,8 +5,6 @@
 
 namespace zembra {
 
-namespace {
-
 std::optional<int> whole_number(std::string_view text, int low, int high) {
   int value = 0;
   const char* end = text.data() + text.size();
@@ -16,6 +14,8 @@ std::optional<int> whole_number(std::string_view text, int low, int high) {
   }
   return value;
 }
+
+namespace {
 
 std::string bad(const std::string& option, const std::string& value, const std::string& want) {
   return "bad value for " + option + ": \"" + value + "\" (" + want + ")";
@@ -61,6 +61,9 @@ std::string apply(const std::string& option, const std::string& value, Options& 
   } else if (option == "--printer") {
     if (value.empty()) return bad(option, value, "dir:PATH, file:PATH, lp, lp:QUEUE or pdf:PATH");
     o.printer = value;
+  } else if (option == "--disc") {
+    if (value.empty()) return bad(option, value, "the name of a disc of the library");
+    o.disc = value;
   } else if (option == "--date") {
     if (!valid_date(value)) return bad(option, value, "a date MM/DD/YYYY");
     s.date = value;
@@ -71,7 +74,7 @@ std::string apply(const std::string& option, const std::string& value, Options& 
 bool takes_value(const std::string& option) {
   static constexpr std::string_view kWithValue[] = {"--data",     "--drive",   "--machine",
                                                     "--function", "--colours", "--colors",
-                                                    "--printer",  "--date"};
+                                                    "--printer",  "--date",    "--disc"};
   for (std::string_view o : kWithValue) {
     if (o == option) return true;
   }
@@ -114,12 +117,14 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const Environm
       value = option.substr(eq + 1);
       option.resize(eq);
     }
-    if (option == "--help" || option == "-h" || option == "--version" || option == "--studio") {
+    if (option == "--help" || option == "-h" || option == "--version" || option == "--studio" ||
+        option == "--library") {
       if (value) {
         result.error = "option " + option + " takes no value";
         return result;
       }
       if (option == "--studio") o.settings.studio = true;
+      if (option == "--library") o.library = true;
       if (option == "--version") o.version = true;
       if (option == "--help" || option == "-h") o.help = true;
       continue;
@@ -151,9 +156,13 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const Environm
 
 std::string usage_text() {
   return "usage: zembra [options]\n"
-         "  --data DIR              the data folder; drive A: is DIR/A, B: DIR/B, C: DIR/C\n"
-         "                          (default $ZEMBRA_DATA, else $XDG_DATA_HOME/zembra,\n"
-         "                          else ~/.local/share/zembra)\n"
+         "  --data DIR              the library of data discs: each disc a folder DIR/NAME\n"
+         "                          with its drives A, B, C inside; drive folders straight in\n"
+         "                          DIR are the disc \"default\" (default $ZEMBRA_DATA, else\n"
+         "                          $XDG_DATA_HOME/zembra, else ~/.local/share/zembra)\n"
+         "  --disc NAME             open that disc of the library (without it: the library\n"
+         "                          screen when the library holds more than one disc)\n"
+         "  --library               show the library screen even with one disc\n"
          "  --drive A|B|C           the drive holding the data disc (default B)\n"
          "  --machine 1|2           1: IBM PC console, 2: KAYPRO II console (default 1)\n"
          "  --function N            the kind of work whose files are used (default 0)\n"
@@ -165,7 +174,10 @@ std::string usage_text() {
          "  --studio                open the studio identification form first\n"
          "  --help                  show this text\n"
          "  --version               show the version\n"
-         "ZEMBRA_DEBUG_LOG=FILE logs every byte sent to the terminal and every key read.\n";
+         "ZEMBRA_DEBUG_LOG=FILE logs every byte sent to the terminal and every key read.\n"
+         "In the menus: RETURN/BACKSPACE or the arrows move, X chooses, ? shows help; in a\n"
+         "screen ESC saves and returns, CTRL-L prints. zembra(1) has the first steps.\n"
+         "Without a terminal: zembra find|backup|restore|export|print (each has --help).\n";
 }
 
 }  // namespace zembra

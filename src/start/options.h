@@ -2,10 +2,12 @@
 // The start program's options:
 //   zembra [--data DIR] [--drive A|B|C] [--machine 1|2] [--function N]
 //          [--colours FG,BG,BORDER] [--printer DEST] [--date MM/DD/YYYY] [--studio]
-//          [--help] [--version]
+//          [--disc NAME] [--library] [--help] [--version]
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "start/system.h"
@@ -22,7 +24,9 @@ struct Environment {
 struct Options {
   std::filesystem::path data;  // the root of the drives
   StartSettings settings;
-  std::string printer;  // empty: a text file per job in DATA/PRINTER
+  std::string printer;   // empty: a text file per job in DATA/PRINTER
+  std::string disc;      // the library's disc to open; empty: chosen on the library screen
+  bool library = false;  // the library screen even with one disc
   bool help = false;
   bool version = false;
 
@@ -39,6 +43,9 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const Environm
 
 // The text --help prints.
 std::string usage_text();
+
+// A number from low to high written in decimal digits only, or nothing.
+std::optional<int> whole_number(std::string_view text, int low, int high);
 
 // A real calendar date written MM/DD/YYYY.
 bool valid_date(const std::string& text);

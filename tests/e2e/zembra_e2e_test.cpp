@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <memory>
@@ -263,7 +264,7 @@ TEST_F(Session, HelpPagesThenTheMainMenu) {
       {1, "  The DATA ENTRY phase is divided into 9 segments:"},
       {1, "  The PROCESS SUMMARY phase is divided into 13 segments:"},
       {4, "         CTRL-A    -   ADD      new entry"},
-      {6, "             1.  Max # Accounts                    -  11"},
+      {6, "             1.  Max # Accounts                    -   4"},
       {3, "  PER ALBUM :"},
       {10, "                Refer to the 'MERIDANE    USER'S GUIDE'"},
   };
@@ -315,8 +316,14 @@ TEST_F(Session, SecondSessionOnTheSameDriveRefused) {
   ASSERT_TRUE(t().wait_for(kTitle) || t().shows("IS NOT INSTALLED")) << t().dump();
   const Ran second = run(command());
   EXPECT_EQ(second.status, 2);
-  EXPECT_EQ(second.err,
-            "zembra: DATA DISC IN USE BY ANOTHER SESSION: " + (data() / "B").string() + "\n");
+  // The refusal names the holder: host, process and since when.
+  char host[256] = {};
+  gethostname(host, sizeof host - 1);
+  const std::string named = "zembra: DATA DISC IN USE BY ANOTHER SESSION: " +
+                            (data() / "B").string() + " (host " + host + ", process " +
+                            std::to_string(zembra_pid()) + ", since ";
+  EXPECT_EQ(second.err.rfind(named, 0), 0u) << second.err;
+  EXPECT_TRUE(second.err.ends_with(")\n")) << second.err;
   // Another drive of the same folder is free (that one then wants a terminal).
   const Ran other = run(command({"--drive", "C"}));
   EXPECT_EQ(other.err.find("IN USE"), std::string::npos) << other.err;

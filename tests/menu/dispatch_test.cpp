@@ -30,9 +30,11 @@ TEST_P(Both, MainMenuShowsHeadingItemsAndLabel) {
                 (GetParam() == 2 ? "[ ]   EXIT PROGRAM TO CP/M" : "[ ]   EXIT PROGRAM TO MS-DOS"));
   EXPECT_EQ(m.trimmed(19), std::string(9, ' ') + "DATA DISC LABEL:  " + std::string(50, 'A'));
   EXPECT_EQ(m.trimmed(20), std::string(27, ' ') + "SECOND LINE");
-  for (int r : {1, 2, 4, 6, 7, 9, 11, 13, 15, 17, 18, 21, 22, 23, 24}) {
+  for (int r : {1, 2, 4, 6, 7, 9, 11, 13, 15, 17, 18, 21, 22, 23}) {
     EXPECT_EQ(m.trimmed(r), "") << r;
   }
+  EXPECT_EQ(m.trimmed(24),
+            std::string(14, ' ') + "X CHOOSES   RETURN/BACKSPACE OR ARROWS MOVE   ? HELP");
   EXPECT_EQ(m.block.album_number, 1);
 }
 

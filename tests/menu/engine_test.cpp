@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "menu_test_support.h"
 
 namespace zembra::test {
@@ -48,9 +51,54 @@ TEST_P(EngineTest, MenuIsDrawnWithSelectorOnItemOne) {
     EXPECT_EQ(m.text(row, 1, 24), std::string(24, ' ')) << row;
     EXPECT_EQ(m.text(row, 25, 6), k == 0 ? "[X]   " : "[ ]   ") << row;
     EXPECT_NE(m.screen.at(row, 31).ch, ' ') << row;
-    EXPECT_EQ(m.trimmed(row + 1), "") << row + 1;
+    if (row + 1 < Screen::kRows) {
+      EXPECT_EQ(m.trimmed(row + 1), "") << row + 1;
+    }
   }
   EXPECT_TRUE(selector_on(m, menu().top_row));
+}
+
+// The keys on the bottom row, which no menu uses otherwise, on every menu and machine.
+TEST_P(EngineTest, KeyLineOnTheEmptyBottomRow) {
+  EXPECT_FALSE(m.run(zemb02::run));
+  EXPECT_EQ(m.row(24), std::string(14, ' ') +
+                           "X CHOOSES   RETURN/BACKSPACE OR ARROWS MOVE   ? HELP" +
+                           std::string(14, ' '));
+  EXPECT_EQ(m.trimmed(23).find("X CHOOSES"), std::string::npos);
+}
+
+// Down moves as carriage return does, up as backspace, wrapping round the same way.
+TEST_P(EngineTest, ArrowsMoveTheSelector) {
+  const std::string down("\0P", 2);
+  const std::string up("\0H", 2);
+  const int count = menu().item_count;
+  struct Case {
+    std::vector<std::string> keys;
+    int item;  // from 0
+  };
+  const Case cases[] = {
+      {{down}, 1},       {{down, down}, 2 % count},
+      {{up}, count - 1}, {{down, up}, 0},
+      {{up, "\r"}, 0},   {std::vector<std::string>(static_cast<std::size_t>(count), down), 0},
+  };
+  for (const Case& c : cases) {
+    TestMachine walk;
+    walk.block = m.block;
+    put_label(walk);
+    walk.type(menu().keys_to_reach);
+    for (const std::string& k : c.keys) walk.key(k);
+    EXPECT_FALSE(walk.run(zemb02::run));
+    EXPECT_TRUE(selector_on(walk, menu().top_row + 2 * c.item)) << c.keys.size() << " keys";
+  }
+  // X after an arrow chooses the item it stands on: the main menu's item 2 is the directory.
+  if (menu().account == 0 && *menu().keys_to_reach == '\0') {
+    TestMachine choose;
+    choose.block = m.block;
+    put_label(choose);
+    choose.key(down).type("X");
+    EXPECT_EQ(choose.run(zemb02::run), ProgramName::ZEMB01);
+    EXPECT_EQ(choose.block.screen_number, 22);
+  }
 }
 
 // Each number of carriage returns or backspaces from item 1, past a full round.
@@ -79,7 +127,7 @@ TEST_P(EngineTest, BackspaceOnFirstItemGoesToTheLastRow) {
 
 TEST_P(EngineTest, OtherKeysAreIgnored) {
   m.enter();
-  m.type("aZ ").esc().key(std::string("\0;", 2)).key(std::string("\0H", 2)).ctrl('A').key("\t");
+  m.type("aZ ").esc().key(std::string("\0;", 2)).key(std::string("\0K", 2)).ctrl('A').key("\t");
   EXPECT_FALSE(m.run(zemb02::run));
   EXPECT_TRUE(selector_on(m, menu().top_row + 2));
 }

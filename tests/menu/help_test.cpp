@@ -59,15 +59,24 @@ TEST_P(Help, RestrictionsFollowTheMachine) {
   m.type("?").type("123456");
   EXPECT_FALSE(m.run(zemb02::run));
   EXPECT_EQ(m.trimmed(2), "            CURRENT MERIDANE    PROGRAM RESTRICTIONS");
+  // The accounts the directory of drive B: takes on this machine.
   if (GetParam() == 2) {
-    EXPECT_EQ(m.trimmed(6), "             1.  Max # Accounts                    -   7");
+    EXPECT_EQ(m.trimmed(6), "             1.  Max # Accounts                    -  15");
     EXPECT_EQ(m.trimmed(7), "             2.  Max # Tracking Tasks              -  20");
   } else {
-    EXPECT_EQ(m.trimmed(6), "             1.  Max # Accounts                    -  11");
+    EXPECT_EQ(m.trimmed(6), "             1.  Max # Accounts                    -   4");
     EXPECT_EQ(m.trimmed(7), "             2.  Max # Tracking Tasks              -  30");
   }
   EXPECT_EQ(m.trimmed(8), "             3.  Max # Package/Studio Exp. Items   -  50");
   EXPECT_EQ(m.trimmed(22), "                   Generated                       - 250");
+}
+
+TEST_P(Help, AccountsOnDriveCAreTen) {
+  m.block.data_drive = 3;
+  m.put_file("C:MASINT.ZEM", labelled_master("SMITH STUDIO DISC 1", "WEDDINGS"));
+  m.type("?").type("123456");
+  EXPECT_FALSE(m.run(zemb02::run));
+  EXPECT_EQ(m.trimmed(6), "             1.  Max # Accounts                    -  10");
 }
 
 TEST_P(Help, LastPageThenMainMenuWithTheAccountStillOpen) {

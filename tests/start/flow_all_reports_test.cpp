@@ -111,7 +111,10 @@ TEST(FlowPrintoutQueue, AllFourteenReportsOnAFullAccount) {
   EXPECT_EQ(m->text(6, 30, 30), "INDIVIDUAL ORDER SALES INVOICE") << dump(*m);
   EXPECT_EQ(m->text(19, 30, 32), "NET PROFIT SUMMARY (COLOR LAB 2)") << dump(*m);
   EXPECT_EQ(m->text(21, 25, 31), "[ ]  EXECUTE SELECTED PRINTOUTS") << dump(*m);
-  for (int r = 22; r <= 24; ++r) EXPECT_EQ(m->trimmed(r), "") << "row " << r << dump(*m);
+  for (int r = 22; r <= 23; ++r) EXPECT_EQ(m->trimmed(r), "") << "row " << r << dump(*m);
+  EXPECT_EQ(m->trimmed(24),
+            std::string(14, ' ') + "X MARKS OR CHOOSES   RETURN/BACKSPACE OR ARROWS MOVE")
+      << dump(*m);
   for (const std::string& job : m->printer.jobs) {
     EXPECT_EQ(flow::job_line(job, 5).substr(0, 12), "* ACCT: 1001") << job.substr(0, 200);
   }

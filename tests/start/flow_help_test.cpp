@@ -42,11 +42,12 @@ TEST(FlowHelp, TheOpenAccountComesBackAfterTheNextProgram) {
 
 TEST(FlowHelp, RestrictionsPageFollowsTheMachineType) {
   auto ibm = run_system("?123456", true, 1);
-  EXPECT_EQ(ibm->trimmed(6), "             1.  Max # Accounts                    -  11")
+  // The accounts drive B:'s directory takes on each machine.
+  EXPECT_EQ(ibm->trimmed(6), "             1.  Max # Accounts                    -   4")
       << dump(*ibm);
   EXPECT_EQ(ibm->trimmed(7), "             2.  Max # Tracking Tasks              -  30");
   auto kaypro = run_system("?123456", true, 2);
-  EXPECT_EQ(kaypro->trimmed(6), "             1.  Max # Accounts                    -   7")
+  EXPECT_EQ(kaypro->trimmed(6), "             1.  Max # Accounts                    -  15")
       << dump(*kaypro);
   EXPECT_EQ(kaypro->trimmed(7), "             2.  Max # Tracking Tasks              -  20");
 }

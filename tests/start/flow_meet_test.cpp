@@ -265,7 +265,9 @@ TEST(FlowAccounts, TheDirectoryHoldsFourAccountsOnDriveBAndTenOnDriveC) {
     auto m = run_system(four_accounts_and_one_more());
     EXPECT_EQ(m->block.screen_number, 22);
     EXPECT_EQ(m->block.account_number, -1);
-    EXPECT_EQ(m->text(18, 1, 47), "MAX. ENTRY COUNT REACHED  -  NO MORE ADDITIONS ") << dump(*m);
+    EXPECT_EQ(m->trimmed(18),
+              "MAX. ENTRY COUNT REACHED  -  MORE ACCOUNTS ON A NEW DISC: ZEMBRA --LIBRARY")
+        << dump(*m);
     EXPECT_EQ(m->text(10, 1, 3), " 4 ") << dump(*m);
     EXPECT_EQ(m->file("B:CUSDIR.ZEM").size(), 4U * 66);
   }

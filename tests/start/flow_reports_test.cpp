@@ -297,7 +297,10 @@ TEST_P(FlowPrintoutQueueOn, FourPreselectedReportsPrintAndReportTheirStatus) {
   EXPECT_EQ(m.block.queue_batch, (1 << 13) + (1 << 10) + (1 << 8) + (1 << 1));
   EXPECT_EQ(m.block.account_number, 1);
   // No queued report wrote on the screen: no account line, no message.
-  for (int r = 22; r <= 24; ++r) EXPECT_EQ(m.trimmed(r), "") << "row " << r << dump(m);
+  for (int r = 22; r <= 23; ++r) EXPECT_EQ(m.trimmed(r), "") << "row " << r << dump(m);
+  EXPECT_EQ(m.trimmed(24),
+            std::string(14, ' ') + "X MARKS OR CHOOSES   RETURN/BACKSPACE OR ARROWS MOVE")
+      << dump(m);
 }
 
 INSTANTIATE_TEST_SUITE_P(MachineTypes, FlowPrintoutQueueOn, ::testing::Values(1, 2),

@@ -88,6 +88,9 @@ TEST(Options, BadOptionsNameThemselves) {
       {{"--data="}, "--data"},
       {{"--printer", ""}, "--printer"},
       {{"--help=yes"}, "--help"},
+      {{"--disc"}, "--disc"},
+      {{"--disc="}, "--disc"},
+      {{"--library=yes"}, "--library"},
   };
   for (const Bad& b : cases) {
     const std::string error = parse_options(b.args, kHome).error;
@@ -96,10 +99,20 @@ TEST(Options, BadOptionsNameThemselves) {
   }
 }
 
+TEST(Options, DiscAndLibrary) {
+  const Options o = parse_options({"--disc", "Weddings-2026", "--library"}, kHome).options;
+  EXPECT_EQ(o.disc, "Weddings-2026");
+  EXPECT_TRUE(o.library);
+  const Options none = parse_options({}, kHome).options;
+  EXPECT_EQ(none.disc, "");
+  EXPECT_FALSE(none.library);
+  EXPECT_EQ(parse_options({"--disc=x"}, kHome).options.disc, "x");
+}
+
 TEST(Options, UsageListsEveryOption) {
   const std::string usage = usage_text();
   for (const char* o : {"--data", "--drive", "--machine", "--function", "--colours", "--printer",
-                        "--date", "--studio", "--help", "--version"}) {
+                        "--date", "--studio", "--disc", "--library", "--help", "--version"}) {
     EXPECT_NE(usage.find(o), std::string::npos) << o;
   }
 }

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "start/session_lock.h"
 #include "start/terminal.h"
 #include "support/test_machine.h"
 
@@ -44,57 +43,6 @@ TEST(Colours, PcColourNumbersToTerminalColours) {
     EXPECT_EQ(on256.colour, eight[c % 8] + (c >= 8 ? 8 : 0)) << c;
     EXPECT_FALSE(on256.bright);
   }
-}
-
-TEST(SessionLock, OneSessionPerDrive) {
-  test::TempDir dir;
-  const auto a = dir.path() / "A";
-  const auto b = dir.path() / "B";
-  std::filesystem::create_directories(a);
-  std::filesystem::create_directories(b);
-  {
-    SessionLock first(b);
-    ASSERT_TRUE(first.held()) << first.error();
-    SessionLock second(b);
-    EXPECT_FALSE(second.held());
-    EXPECT_EQ(second.error(), "DATA DISC IN USE BY ANOTHER SESSION: " + b.string());
-    SessionLock other_drive(a);
-    EXPECT_TRUE(other_drive.held());
-  }
-  SessionLock again(b);
-  EXPECT_TRUE(again.held());
-}
-
-TEST(SessionLock, HeldAgainstAnotherProcessAndFreedWhenItEnds) {
-  test::TempDir dir;
-  std::filesystem::create_directories(dir.path() / "B");
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    SessionLock lock(dir.path() / "B");
-    const char c = lock.held() ? 'y' : 'n';
-    [[maybe_unused]] auto n = write(ready[1], &c, 1);
-    pause();  // killed by the parent, without unwinding
-    _exit(0);
-  }
-  char c = 0;
-  ASSERT_EQ(read(ready[0], &c, 1), 1);
-  EXPECT_EQ(c, 'y');
-  EXPECT_FALSE(SessionLock(dir.path() / "B").held());
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
-  EXPECT_TRUE(SessionLock(dir.path() / "B").held());
-  close(ready[0]);
-  close(ready[1]);
-}
-
-TEST(SessionLock, FolderThatCannotHoldTheLock) {
-  test::TempDir dir;
-  SessionLock lock(dir.path() / "missing");
-  EXPECT_FALSE(lock.held());
-  EXPECT_NE(lock.error().find("LOCK"), std::string::npos);
 }
 
 }  // namespace

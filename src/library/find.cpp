@@ -1,0 +1,144 @@
+// Finding a customer in every disc of the library: the customer directory's names and
+// every account's purchaser list, read straight from the files, never through a session.
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "common/disc.h"
+#include "common/file_names.h"
+#include "common/handover.h"
+#include "common/records.h"
+#include "common/text.h"
+#include "library/library.h"
+#include "library/library_parts.h"
+
+namespace zembra::library {
+
+namespace {
+
+// Upper case without blanks: how names are compared.
+std::string folded(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == ' ') continue;
+    out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return out;
+}
+
+bool contains(std::string_view name, const std::string& wanted) {
+  return folded(name).find(wanted) != std::string::npos;
+}
+
+}  // namespace
+
+std::optional<std::string> read_data_file(const Disc& disc, const std::string& name,
+                                          std::string& error) {
+  const auto path = disc.path_of(name);
+  if (!path) {
+    error = "no file name " + name;
+    return std::nullopt;
+  }
+  std::error_code ec;
+  const auto status = std::filesystem::status(*path, ec);
+  if (status.type() == std::filesystem::file_type::not_found) return std::string();
+  if (ec || status.type() != std::filesystem::file_type::regular) {
+    error = path->string() + ": not a data file";
+    return std::nullopt;
+  }
+  std::ifstream in(*path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (!in || in.bad()) {
+    error = path->string() + ": cannot be read";
+    return std::nullopt;
+  }
+  return bytes.str();
+}
+
+HandOverBlock block_for(char drive, int function, int account) {
+  HandOverBlock block;
+  const char d = static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
+  block.data_drive = static_cast<std::int16_t>(d >= 'A' && d <= 'C' ? d - 'A' + 1 : 2);
+  block.function_number = static_cast<std::int16_t>(function);
+  block.account_number = static_cast<std::int16_t>(account);
+  return block;
+}
+
+std::optional<std::vector<DirectoryEntry>> read_directory(const Disc& disc, char drive,
+                                                          int function, std::string& error) {
+  const std::string name = directory_file(block_for(drive, function, 0));
+  const auto bytes = read_data_file(disc, name, error);
+  if (!bytes) return std::nullopt;
+  const auto length = static_cast<std::size_t>(kCusdir.record_length);
+  if (bytes->size() % length != 0) {
+    error = name + " is damaged: " + std::to_string(bytes->size()) + " bytes are not whole records";
+    return std::nullopt;
+  }
+  std::vector<DirectoryEntry> entries;
+  for (std::size_t at = 0; at < bytes->size(); at += length) {
+    const Record r = decode(kCusdir, std::string_view(*bytes).substr(at, length));
+    if (r.status != kLive) continue;
+    entries.push_back({static_cast<int>(at / length) + 1, trim_right(r.fields[cusdir::name].text)});
+  }
+  return entries;
+}
+
+std::optional<std::vector<std::string>> read_purchasers(const Disc& disc, char drive, int function,
+                                                        int account, std::string& error) {
+  const std::string name = account_file(block_for(drive, function, account), kNde.stem);
+  const auto bytes = read_data_file(disc, name, error);
+  if (!bytes) return std::nullopt;
+  std::vector<std::string> names;
+  const auto length = static_cast<std::size_t>(kNde.record_length);
+  // The list is the run of live records from record 1, as the editor reads it.
+  for (std::size_t at = 0; at + length <= bytes->size() && names.size() < kMaxPurchasers;
+       at += length) {
+    const Record r = decode(kNde, std::string_view(*bytes).substr(at, length));
+    if (r.status != kLive) break;
+    names.push_back(trim_right(r.fields[nde::name].text));
+  }
+  return names;
+}
+
+FindResult find_customers(const std::filesystem::path& data, std::string_view text, char drive,
+                          int function) {
+  FindResult result;
+  const std::string wanted = folded(text);
+  for (const DiscEntry& d : discs(data)) {
+    const Disc disc(d.root);
+    std::string error;
+    const auto directory = read_directory(disc, drive, function, error);
+    if (!directory) {
+      result.skipped.push_back(d.name + ": " + error);
+      continue;
+    }
+    std::vector<Match> found;
+    for (const DirectoryEntry& entry : *directory) {
+      const auto purchasers = read_purchasers(disc, drive, function, entry.account, error);
+      if (!purchasers) break;
+      Match m{d.name, entry.account, entry.customer, {}};
+      // The purchaser is named when it is why the account matched.
+      bool matched = contains(entry.customer, wanted);
+      for (const std::string& p : *purchasers) {
+        if (!matched && contains(p, wanted)) {
+          m.purchaser = p;
+          matched = true;
+          break;
+        }
+      }
+      if (matched) found.push_back(std::move(m));
+    }
+    if (!error.empty()) {
+      result.skipped.push_back(d.name + ": " + error);
+      continue;
+    }
+    result.matches.insert(result.matches.end(), found.begin(), found.end());
+  }
+  return result;
+}
+
+}  // namespace zembra::library

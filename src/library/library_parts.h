@@ -1,0 +1,33 @@
+#pragma once
+// The pieces of the library shared between its files: the files of a disc read without a
+// session, so that a damaged file is told, not taken for an empty one.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/disc.h"
+#include "common/handover.h"
+
+namespace zembra::library {
+
+// The bytes of a data file; empty when it does not exist; nothing and error when it
+// cannot be read.
+std::optional<std::string> read_data_file(const Disc& disc, const std::string& name,
+                                          std::string& error);
+
+// A hand-over block naming the drive, function and account, for the file name rule.
+HandOverBlock block_for(char drive, int function, int account);
+
+// The live entries of the customer directory: account (record number) and name.
+struct DirectoryEntry {
+  int account = 0;
+  std::string customer;
+};
+std::optional<std::vector<DirectoryEntry>> read_directory(const Disc& disc, char drive,
+                                                          int function, std::string& error);
+// An account's purchaser names, in list order.
+std::optional<std::vector<std::string>> read_purchasers(const Disc& disc, char drive, int function,
+                                                        int account, std::string& error);
+
+}  // namespace zembra::library
