@@ -336,7 +336,8 @@ std::optional<Opened> LibraryScreen::find() {
   const FindResult found = find_customers(data_, *text, settings_.drive, settings_.function);
   std::string note;
   if (!found.skipped.empty()) {
-    note = std::to_string(found.skipped.size()) + " DISC(S) NOT READ: " + found.skipped.front();
+    note = "NOT READ: " + found.skipped.front();
+    if (found.skipped.size() > 1) note += " (+" + std::to_string(found.skipped.size() - 1) + ")";
   }
   if (found.matches.empty()) {
     message_ = note.empty() ? "NO ACCOUNT NAME CONTAINS " + upper(*text) : note;

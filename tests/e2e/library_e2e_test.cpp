@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include "support/test_machine.h"
 #include "tmux.h"
@@ -265,6 +266,22 @@ TEST_F(Library, AnUnknownDiscIsOneLineAndStatusTwo) {
   const Ran bad = run(command({"--disc", "../weddings"}));
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;
+}
+
+TEST_F(Library, EscapeOnTheLibraryScreenLeavesWithStatusZero) {
+  Tmux& t = station();
+  ASSERT_TRUE(t.wait_for_at(1, 26, kLibraryTitle)) << t.dump();
+  t.key("Escape");
+  std::string status;
+  for (int i = 0; i < 100 && status.empty(); ++i) {
+    if (t.tmux({"display-message", "-p", "-t", "main", "#{pane_dead}"}).starts_with("1")) {
+      status = t.tmux({"display-message", "-p", "-t", "main", "#{pane_dead_status}"});
+    } else {
+      std::this_thread::sleep_for(50ms);
+    }
+  }
+  EXPECT_EQ(status.substr(0, 1), "0") << t.dump();
+  EXPECT_FALSE(fs::exists(data() / "LASTDISC"));
 }
 
 TEST_F(Library, UpAndDownMoveTheMenuSelector) {
