@@ -272,13 +272,14 @@ TEST_F(Library, EscapeOnTheLibraryScreenLeavesWithStatusZero) {
   Tmux& t = station();
   ASSERT_TRUE(t.wait_for_at(1, 26, kLibraryTitle)) << t.dump();
   t.key("Escape");
+  // The pane's exit status, once tmux has it (the pane may show dead a moment before).
   std::string status;
-  for (int i = 0; i < 100 && status.empty(); ++i) {
+  for (int i = 0; i < 100; ++i) {
     if (t.tmux({"display-message", "-p", "-t", "main", "#{pane_dead}"}).starts_with("1")) {
       status = t.tmux({"display-message", "-p", "-t", "main", "#{pane_dead_status}"});
-    } else {
-      std::this_thread::sleep_for(50ms);
+      if (!status.empty() && status[0] != '\n') break;
     }
+    std::this_thread::sleep_for(50ms);
   }
   EXPECT_EQ(status.substr(0, 1), "0") << t.dump();
   EXPECT_FALSE(fs::exists(data() / "LASTDISC"));
