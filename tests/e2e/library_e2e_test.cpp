@@ -269,19 +269,21 @@ TEST_F(Library, AnUnknownDiscIsOneLineAndStatusTwo) {
 }
 
 TEST_F(Library, EscapeOnTheLibraryScreenLeavesWithStatusZero) {
-  Tmux& t = station();
+  // zembra under a small shell script that keeps its exit status.
+  const fs::path script = dir_.path() / "escape.sh";
+  const fs::path status = dir_.path() / "status";
+  {
+    std::ofstream s(script);
+    for (const std::string& word : command()) s << "'" << word << "' ";
+    s << "\necho $? > '" << status.string() << ".tmp'\nmv '" << status.string() << ".tmp' '"
+      << status.string() << "'\n";
+  }
+  Tmux t("lib-escape", dir_.path());
+  t.start({"/bin/sh", script.string()});
   ASSERT_TRUE(t.wait_for_at(1, 26, kLibraryTitle)) << t.dump();
   t.key("Escape");
-  // The pane's exit status, once tmux has it (the pane may show dead a moment before).
-  std::string status;
-  for (int i = 0; i < 100; ++i) {
-    if (t.tmux({"display-message", "-p", "-t", "main", "#{pane_dead}"}).starts_with("1")) {
-      status = t.tmux({"display-message", "-p", "-t", "main", "#{pane_dead_status}"});
-      if (!status.empty() && status[0] != '\n') break;
-    }
-    std::this_thread::sleep_for(50ms);
-  }
-  EXPECT_EQ(status.substr(0, 1), "0") << t.dump();
+  for (int i = 0; i < 200 && !fs::exists(status); ++i) std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(slurp(status), "0\n") << t.dump();
   EXPECT_FALSE(fs::exists(data() / "LASTDISC"));
 }
 
