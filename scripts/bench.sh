@@ -3,7 +3,7 @@
 # (us, floor_us, ratio), measured in the same run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --tests
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEMBRA_TESTS=OFF >/dev/null
 cmake --build build/bench --target zembra_bench
 exec build/bench/bench/zembra_bench "$@"

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need, from Debian's packages, when it is missing.
+# Installs from Debian's packages what is missing: by default what building and running
+# zembra need; with --tests also what the tests, benchmarks and fuzz targets need.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev
-          tmux libhpdf-dev clang libclang-rt-14-dev
+packages=(cmake ninja-build g++ pkg-config libncurses-dev libhpdf-dev
           # The subcommands: archives, JSON, and SHA-256 from nettle (libarchive's own digests).
           libarchive-dev nlohmann-json3-dev nettle-dev)
+if [ "${1:-}" = "--tests" ]; then
+  # libclang-rt-dev: the sanitizer runtime of the distribution's own clang, whatever its
+  # version.
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -150,5 +150,12 @@ inline constexpr int kMaxSizes = 15;
 inline constexpr int kMaxProducts = 99;
 inline constexpr int kMaxFolios = 25;
 inline constexpr int kMaxProofs = 265;
+// The most entries the list editor takes of the other lists (the account directory's
+// limit: account_limit.h); the help page of restrictions shows the same figures.
+inline constexpr int kMaxPhotographs = 150;
+inline constexpr int kMaxPackagePurchases = 80;
+inline constexpr int kMaxFolioPurchases = 75;
+inline constexpr int kMaxPackageTable = 80;
+inline constexpr int kMaxPayments = 50;
 
 }  // namespace zembra

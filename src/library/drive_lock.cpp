@@ -83,8 +83,8 @@ bool try_lock(int fd, int& error) {
 void write_holder(int fd) {
   const std::string text =
       "host=" + host_name() + "\npid=" + std::to_string(::getpid()) + "\nsince=" + now_iso() + "\n";
-  // Only a hint for the refused: a lock file that cannot take it still locks.
-  if (::ftruncate(fd, 0) != 0) return;
+  // Written over the last holder's lines, then cut to length: a refused station never reads
+  // an empty file in between. Only a hint: a lock file that cannot take it still locks.
   std::size_t done = 0;
   while (done < text.size()) {
     const ssize_t n =
@@ -93,6 +93,7 @@ void write_holder(int fd) {
     if (n <= 0) return;
     done += static_cast<std::size_t>(n);
   }
+  [[maybe_unused]] const int cut = ::ftruncate(fd, static_cast<off_t>(text.size()));
 }
 
 }  // namespace

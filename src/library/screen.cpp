@@ -9,6 +9,7 @@
 
 #include "common/console.h"
 #include "common/keys.h"
+#include "common/line_input.h"
 #include "common/placement.h"
 #include "common/text.h"
 #include "library/library.h"
@@ -112,28 +113,24 @@ void message(Console& console, std::string_view text, bool beep = true) {
   if (beep) console.beep();
 }
 
-// A line typed on the prompt row: printable keys, backspace, carriage return ends it and
-// ESC gives it up.
+// A line typed on the prompt row; ESC gives it up.
 std::optional<std::string> ask(Console& console, std::string_view prompt, std::size_t max) {
   write_row(console, kPromptRow, "");
   write_at(console, kPromptRow, 1, prompt);
-  std::string line;
-  for (;;) {
-    const std::string k = console.wait_key();
-    if (key::is(k, key::kReturn)) return line;
-    if (key::is(k, key::kEscape)) return std::nullopt;
-    if (key::is(k, key::kBackspace) || key::is(k, key::kDelete)) {
-      if (line.empty()) continue;
-      line.pop_back();
-      console.back_step();
-      console.write(' ');
-      console.back_step();
-      continue;
-    }
-    if (k.size() != 1 || k[0] < 32 || k[0] > 126 || line.size() >= max) continue;
-    line += k;
-    console.write(k);
+  return type_line(console, max, true);
+}
+
+// The message row: the message waiting to be told (then gone), or the command prompt;
+// then the key typed.
+std::string command_key(Console& console, std::string& waiting) {
+  if (waiting.empty()) {
+    write_row(console, kMessageRow, "ENTER COMMAND? ");
+    go_to(console, kMessageRow, 16);
+  } else {
+    message(console, waiting);
+    waiting.clear();
   }
+  return console.wait_key();
 }
 
 std::optional<int> whole_number(std::string_view text) {
@@ -178,14 +175,7 @@ class LibraryScreen {
     read_discs();
     for (;;) {
       draw();
-      if (message_.empty()) {
-        write_row(console_, kMessageRow, "ENTER COMMAND? ");
-        go_to(console_, kMessageRow, 16);
-      } else {
-        message(console_, message_);
-        message_.clear();
-      }
-      const std::string k = console_.wait_key();
+      const std::string k = command_key(console_, message_);
       if (key::is(k, key::kEscape)) return std::nullopt;
       if (next_page_key(k) && page_ + 1 < pages_.size()) ++page_;
       if (previous_page_key(k) && page_ > 0) --page_;
@@ -336,7 +326,8 @@ std::optional<Opened> LibraryScreen::find() {
   const FindResult found = find_customers(data_, *text, settings_.drive, settings_.function);
   std::string note;
   if (!found.skipped.empty()) {
-    note = std::to_string(found.skipped.size()) + " DISC(S) NOT READ: " + found.skipped.front();
+    note = "NOT READ: " + found.skipped.front();
+    if (found.skipped.size() > 1) note += " (+" + std::to_string(found.skipped.size() - 1) + ")";
   }
   if (found.matches.empty()) {
     message_ = note.empty() ? "NO ACCOUNT NAME CONTAINS " + upper(*text) : note;
@@ -360,14 +351,7 @@ std::optional<Opened> LibraryScreen::find() {
       place(line, 51, m.purchaser);
       write_at(console_, kFirstBodyRow + static_cast<int>(i - first), 1, line);
     }
-    if (shown_message.empty()) {
-      write_row(console_, kMessageRow, "ENTER COMMAND? ");
-      go_to(console_, kMessageRow, 16);
-    } else {
-      message(console_, shown_message);
-      shown_message.clear();
-    }
-    const std::string k = console_.wait_key();
+    const std::string k = command_key(console_, shown_message);
     if (key::is(k, key::kEscape)) return std::nullopt;
     if (next_page_key(k) && first + kPerPage < found.matches.size()) first += kPerPage;
     if (previous_page_key(k) && first >= kPerPage) first -= kPerPage;

@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "common/account_limit.h"
 #include "common/placement.h"
@@ -122,32 +124,32 @@ constexpr HelpLine kPage6[] = {
     {19, "current function."},
 };
 
-// Rows 6 and 7 are the machine's own: see kPage7Type1 and kPage7Type2.
 constexpr HelpLine kPage7[] = {
     {2, "            CURRENT MERIDANE    PROGRAM RESTRICTIONS"},
     {5, "  PER DISC :"},
-    {8, "             3.  Max # Package/Studio Exp. Items   -  50"},
-    {9, "             4.  Max # Gift Folio Types            -  25"},
     {12, "  PER ACCOUNT :"},
-    {14, "             1.  Max # Proofs                      - 250"},
-    {15, "             2.  Max # Photograph Entries          - 250"},
-    {16, "             3.  Max # Albums                      -   3"},
-    {17, "             4.  Max # Gift Folios                 -  75"},
-    {18, "             5.  Max # Purchasers                  -  50"},
-    {19, "             6.  Max # Package/Studio Exp. Entries -  99"},
-    {20, "             7.  Max # Credit/Payment Entries      -  50"},
     {21, "             8.  Max # Different Negative Labels "},
     {22, "                   Generated                       - 250"},
 };
 
-// Row 6: the accounts this drive's directory takes on this machine, as the list editor
-// enforces them, with room for the number.
-constexpr std::string_view kAccountsLine = "             1.  Max # Accounts                    - ";
-constexpr HelpLine kPage7Type1[] = {
-    {7, "             2.  Max # Tracking Tasks              -  30"},
+// The rows of page 7 that show a limit the programs enforce: the text before the figure.
+struct LimitLine {
+  int row;
+  std::string_view text;
+  int limit;  // 0: the machine's own (rows 6 and 7)
 };
-constexpr HelpLine kPage7Type2[] = {
-    {7, "             2.  Max # Tracking Tasks              -  20"},
+constexpr LimitLine kPage7Limits[] = {
+    {6, "             1.  Max # Accounts                    - ", 0},
+    {7, "             2.  Max # Tracking Tasks              - ", 0},
+    {8, "             3.  Max # Package/Studio Exp. Items   - ", kMaxPackageTable},
+    {9, "             4.  Max # Gift Folio Types            - ", kMaxFolios},
+    {14, "             1.  Max # Proofs                      - ", kMaxProofs},
+    {15, "             2.  Max # Photograph Entries          - ", kMaxPhotographs},
+    {16, "             3.  Max # Albums                      - ", 3},
+    {17, "             4.  Max # Gift Folios                 - ", kMaxFolioPurchases},
+    {18, "             5.  Max # Purchasers                  - ", kMaxPurchasers},
+    {19, "             6.  Max # Package/Studio Exp. Entries - ", kMaxPackagePurchases},
+    {20, "             7.  Max # Credit/Payment Entries      - ", kMaxPayments},
 };
 
 constexpr HelpLine kPage8[] = {
@@ -168,16 +170,25 @@ constexpr HelpLine kPage9[] = {
     {10, "                Refer to the 'MERIDANE    USER'S GUIDE'"},
 };
 
-// Writes the lines in row order, merging the machine's own rows of page 7.
-void write_page(Console& console, std::span<const HelpLine> lines,
-                std::span<const HelpLine> own = {}) {
-  std::size_t a = 0;
-  std::size_t b = 0;
-  while (a < lines.size() || b < own.size()) {
-    const bool take_own = b < own.size() && (a >= lines.size() || own[b].row < lines[a].row);
-    const HelpLine& line = take_own ? own[b++] : lines[a++];
-    write_at(console, line.row, 1, line.text);
+void write_page(Console& console, std::span<const HelpLine> lines) {
+  for (const HelpLine& line : lines) write_at(console, line.row, 1, line.text);
+}
+
+// Page 7 with the figures of this drive and machine, in row order (the KAYPRO console
+// places texts in reading order).
+void write_restrictions(Console& console, const HandOverBlock& block) {
+  std::vector<std::pair<int, std::string>> rows;
+  for (const HelpLine& line : kPage7) rows.emplace_back(line.row, line.text);
+  for (const LimitLine& line : kPage7Limits) {
+    int limit = line.limit;
+    if (line.row == 6) limit = account_limit(block);
+    if (line.row == 7) limit = console.machine_type() == 2 ? 20 : 30;
+    std::string figure = std::to_string(limit);
+    figure.insert(0, 3 - std::min<std::size_t>(3, figure.size()), ' ');
+    rows.emplace_back(line.row, std::string(line.text) + figure);
   }
+  std::sort(rows.begin(), rows.end());
+  for (const auto& [row, text] : rows) write_at(console, row, 1, text);
 }
 
 }  // namespace
@@ -188,14 +199,7 @@ void show_help_pages(Console& console, const HandOverBlock& block) {
   console.clear_screen();
   for (std::size_t page = 0; page < pages.size(); ++page) {
     if (page == 6) {
-      std::string accounts = std::to_string(account_limit(block));
-      accounts.insert(0, 3 - std::min<std::size_t>(3, accounts.size()), ' ');
-      const std::string accounts_line = std::string(kAccountsLine) + accounts;
-      const HelpLine own[] = {
-          {6, accounts_line},
-          console.machine_type() == 2 ? kPage7Type2[0] : kPage7Type1[0],
-      };
-      write_page(console, pages[page], own);
+      write_restrictions(console, block);
     } else {
       write_page(console, pages[page]);
     }

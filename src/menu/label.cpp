@@ -22,27 +22,9 @@ std::string shown(std::string text) {
 }
 
 std::string read_line_text(Console& console) {
-  std::string line;
-  for (;;) {
-    const std::string k = console.wait_key();
-    if (key::is(k, key::kReturn)) return line;
-    if (key::is(k, key::kBackspace)) {
-      if (line.empty()) continue;
-      line.pop_back();
-      console.back_step();
-      console.write(' ');
-      console.back_step();
-      continue;
-    }
-    // Only characters go into the label: a control key or a key without a character
-    // would be stored and later move the cursor on the main menu.
-    if (k.size() != 1 || static_cast<unsigned char>(k[0]) < 32 ||
-        static_cast<unsigned char>(k[0]) > 126) {
-      continue;
-    }
-    line += k;
-    console.write(k);
-  }
+  // Only characters go into the label: a control key or a key without a character
+  // would be stored and later move the cursor on the main menu.
+  return *type_line(console, std::string::npos, false);
 }
 
 // Asks for both lines and saves them; a save the disc refused is shown under the

@@ -141,8 +141,9 @@ int main(int argc, char** argv) {
   } else {
     std::error_code ec;
     std::filesystem::create_directories(options.data, ec);
-    if (ec)
+    if (ec) {
       return complain("cannot make the data folder " + options.data.string() + ": " + ec.message());
+    }
   }
 
   const std::unique_ptr<Printer> printer = make_printer(options.printer, options.data, error);

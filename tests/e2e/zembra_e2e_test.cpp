@@ -319,9 +319,9 @@ TEST_F(Session, SecondSessionOnTheSameDriveRefused) {
   // The refusal names the holder: host, process and since when.
   char host[256] = {};
   gethostname(host, sizeof host - 1);
-  const std::string named = "zembra: DATA DISC IN USE BY ANOTHER SESSION: " +
-                            (data() / "B").string() + " (host " + host + ", process " +
-                            std::to_string(zembra_pid()) + ", since ";
+  const std::string named =
+      "zembra: DATA DISC IN USE BY ANOTHER SESSION: " + (data() / "B").string() + " (host " + host +
+      ", process " + std::to_string(zembra_pid()) + ", since ";
   EXPECT_EQ(second.err.rfind(named, 0), 0u) << second.err;
   EXPECT_TRUE(second.err.ends_with(")\n")) << second.err;
   // Another drive of the same folder is free (that one then wants a terminal).

@@ -104,6 +104,26 @@ TEST(DriveLock, FolderThatCannotHoldTheLock) {
   EXPECT_NE(lock.error().find("LOCK"), std::string::npos);
 }
 
+TEST(DriveLock, TheLockFileNamesOnlyTheHolderOfNow) {
+  test::TempDir dir;
+  const auto b = dir.path() / "B";
+  std::filesystem::create_directories(b);
+  // An earlier holder's longer lines, left when its process was killed.
+  std::ofstream(b / "LOCK") << "host=" << std::string(200, 'h') << "\npid=99999\nsince=then\n";
+  const DriveLock lock(b, 0ms);
+  ASSERT_TRUE(lock.held());
+  std::ifstream in(b / "LOCK");
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string lines = text.str();
+  char host[256] = {};
+  gethostname(host, sizeof host - 1);
+  const std::string start =
+      std::string("host=") + host + "\npid=" + std::to_string(getpid()) + "\nsince=";
+  EXPECT_EQ(lines.rfind(start, 0), 0u) << lines;
+  EXPECT_EQ(lines.size(), start.size() + 24 + 1) << lines;
+}
+
 TEST(DriveLock, MovedLockStaysHeld) {
   test::TempDir dir;
   std::filesystem::create_directories(dir.path() / "B");

@@ -233,6 +233,16 @@ TEST_F(LibraryScreenTest, FindListsMatchesAndOpensTheAccountChosen) {
   EXPECT_EQ(opened->account, 2);
 }
 
+TEST_F(LibraryScreenTest, ADiscThatCannotBeReadIsNamedWhenFinding) {
+  put(data() / "broken" / "B" / "CUSDIR.ZEM", std::string(70, 'x'));
+  std::vector<std::string> keys = {ctrl('F')};
+  for (char c : std::string("smith\r")) keys.push_back(std::string(1, c));
+  EXPECT_FALSE(run(keys));
+  EXPECT_EQ(trimmed(5), "  1 default                     1     SMITH");
+  EXPECT_EQ(trimmed(19),
+            "NOT READ: broken: B:CUSDIR.ZEM is damaged: 70 bytes are not whole records");
+}
+
 TEST_F(LibraryScreenTest, ManyDiscsArePaged) {
   for (const char* d : {"d1", "d2", "d3", "d4"}) fs::create_directories(data() / d / "B");
   EXPECT_FALSE(run({}));

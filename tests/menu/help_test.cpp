@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "menu_test_support.h"
 
 namespace zembra::test {
@@ -67,7 +69,22 @@ TEST_P(Help, RestrictionsFollowTheMachine) {
     EXPECT_EQ(m.trimmed(6), "             1.  Max # Accounts                    -   4");
     EXPECT_EQ(m.trimmed(7), "             2.  Max # Tracking Tasks              -  30");
   }
-  EXPECT_EQ(m.trimmed(8), "             3.  Max # Package/Studio Exp. Items   -  50");
+  // The figures the list editor enforces.
+  const std::pair<int, const char*> rows[] = {
+      {8, "             3.  Max # Package/Studio Exp. Items   -  80"},
+      {9, "             4.  Max # Gift Folio Types            -  25"},
+      {12, "  PER ACCOUNT :"},
+      {14, "             1.  Max # Proofs                      - 265"},
+      {15, "             2.  Max # Photograph Entries          - 150"},
+      {16, "             3.  Max # Albums                      -   3"},
+      {17, "             4.  Max # Gift Folios                 -  75"},
+      {18, "             5.  Max # Purchasers                  -  50"},
+      {19, "             6.  Max # Package/Studio Exp. Entries -  80"},
+      {20, "             7.  Max # Credit/Payment Entries      -  50"},
+      {21, "             8.  Max # Different Negative Labels"},
+  };
+  for (const auto& [row, text] : rows) EXPECT_EQ(m.trimmed(row), text) << row;
+  for (int row : {1, 3, 4, 10, 11, 13, 23, 24}) EXPECT_EQ(m.trimmed(row), "") << row;
   EXPECT_EQ(m.trimmed(22), "                   Generated                       - 250");
 }
 

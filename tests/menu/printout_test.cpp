@@ -41,6 +41,24 @@ TEST_P(Printout, MenuLayout) {
   EXPECT_EQ(m.block.queue_item, 0);
 }
 
+TEST_P(Printout, KeysOnTheBottomRowAndTheArrowsMove) {
+  const std::string down("\0P", 2);
+  const std::string up("\0H", 2);
+  m.key(down).key(down).key("X").key(up);  // item 3 marked, then back to item 3
+  EXPECT_FALSE(m.run(zemb02::run));
+  EXPECT_EQ(m.row(24), std::string(14, ' ') +
+                           "X MARKS OR CHOOSES   RETURN/BACKSPACE OR ARROWS MOVE" +
+                           std::string(14, ' '));
+  EXPECT_TRUE(selector_on(m, item_row(3)));
+  EXPECT_EQ(m.text(item_row(2), 25, 3), "[ ]");
+  TestMachine wrap;
+  wrap.block = m.block;
+  put_label(wrap);
+  wrap.type("X\rX").key(up);
+  EXPECT_FALSE(wrap.run(zemb02::run));
+  EXPECT_TRUE(selector_on(wrap, item_row(16)));
+}
+
 TEST_P(Printout, BackspaceOnTheFirstItemGoesToExecute) {
   m.key("\b");
   EXPECT_FALSE(m.run(zemb02::run));
