@@ -11,9 +11,11 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "common/common.h"
+#include "start/key_decoder.h"
 #include "start/options.h"
 #include "start/printers.h"
 #include "start/real_clock.h"
@@ -41,6 +43,10 @@ int complain(const std::string& line) {
 class NoKeys : public KeySource {
  public:
   std::string poll_key() override { return {}; }
+  std::string poll_key_within(std::chrono::milliseconds longest) override {
+    std::this_thread::sleep_for(longest);
+    return {};
+  }
 };
 
 // The session on the terminal. The terminal is given back before this returns, whatever
@@ -50,6 +56,7 @@ int run_session(HandOverBlock& block, Screen& screen, Disc& disc, Printer& print
   TerminalSettings settings;
   settings.colour = env("NO_COLOR").empty();
   settings.debug_log = env("ZEMBRA_DEBUG_LOG");
+  settings.escape_wait = escape_wait_from(std::getenv("ESCDELAY"));
   std::unique_ptr<Terminal> terminal;
   try {
     terminal = std::make_unique<Terminal>(settings);
