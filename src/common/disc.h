@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,13 @@ class Disc {
   const std::string& error() const { return error_; }
   FaultPlan& faults() { return faults_; }
 
+  // Run before a save of the record files reaches the file system: the session shows the
+  // screen as it stands ("... BEING SAVED") before the syncs, which may take a while.
+  void set_before_save(std::function<void()> hook) { before_save_ = std::move(hook); }
+  void before_save() const {
+    if (before_save_) before_save_();
+  }
+
  private:
   // path_of as text, for the opens that need no path object (every read of a data file).
   std::optional<std::string> path_text(std::string_view name) const;
@@ -66,6 +74,7 @@ class Disc {
   std::filesystem::path root_;
   std::string error_;
   FaultPlan faults_;
+  std::function<void()> before_save_;
 };
 
 }  // namespace zembra

@@ -19,6 +19,7 @@
 #include "start/options.h"
 #include "start/printers.h"
 #include "start/real_clock.h"
+#include "start/session_hooks.h"
 #include "start/session_lock.h"
 #include "start/system.h"
 #include "start/terminal.h"
@@ -51,7 +52,7 @@ class NoKeys : public KeySource {
 
 // The session on the terminal. The terminal is given back before this returns, whatever
 // way the session ends; status and, for a fault, one line to tell afterwards.
-int run_session(HandOverBlock& block, Screen& screen, Disc& disc, Printer& printer,
+int run_session(HandOverBlock& block, Screen& screen, Disc& disc, Destination& printer,
                 ProgramName first, std::string& fault) {
   TerminalSettings settings;
   settings.colour = env("NO_COLOR").empty();
@@ -66,6 +67,7 @@ int run_session(HandOverBlock& block, Screen& screen, Disc& disc, Printer& print
   }
   try {
     Console console(screen, *terminal, terminal.get());
+    const SessionHooks hooks(console, *terminal, disc, printer);
     RealClock clock(console);
     Machine machine(console, disc, printer, clock);
     run_programs(block, machine, first, all_programs());
@@ -109,7 +111,8 @@ int main(int argc, char** argv) {
   if (!lock.held()) return complain(lock.error());
 
   std::string error;
-  const std::unique_ptr<Printer> printer = make_printer(options.printer, options.data, error);
+  const std::unique_ptr<Destination> printer = make_printer(
+      options.printer, options.data, error, {.between_waits = end_session_if_signalled});
   if (printer == nullptr) return complain(error);
   if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {
     return complain("the standard input and output must be a terminal");
