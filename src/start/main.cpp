@@ -67,7 +67,8 @@ int run_session(HandOverBlock& block, Screen& screen, Disc& disc, Destination& p
   }
   try {
     Console console(screen, *terminal, terminal.get());
-    const SessionHooks hooks(console, *terminal, disc, printer);
+    const SessionHooks hooks(
+        console, [&terminal](std::string_view line) { terminal->note(line); }, disc, printer);
     RealClock clock(console);
     Machine machine(console, disc, printer, clock);
     run_programs(block, machine, first, all_programs());

@@ -2,12 +2,13 @@
 
 namespace zembra {
 
-SessionHooks::SessionHooks(Console& console, Terminal& terminal, Disc& disc, Destination& printer)
+SessionHooks::SessionHooks(Console& console, std::function<void(std::string_view)> log,
+                           Disc& disc, Destination& printer)
     : disc_(disc), printer_(printer) {
   disc_.set_before_save([&console] { console.flush(); });
   PrinterHooks hooks;
   hooks.before_job = [&console] { console.flush(); };
-  hooks.log = [&terminal](std::string_view line) { terminal.note(line); };
+  hooks.log = std::move(log);
   printer_.set_hooks(std::move(hooks));
 }
 

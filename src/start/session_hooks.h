@@ -4,15 +4,19 @@
 // written before slow work is seen while it lasts; the whole text of a printer failure
 // goes to the debug log. Taken back when the session ends.
 
+#include <functional>
+#include <string_view>
+
 #include "common/common.h"
 #include "start/printers.h"
-#include "start/terminal.h"
 
 namespace zembra {
 
 class SessionHooks {
  public:
-  SessionHooks(Console& console, Terminal& terminal, Disc& disc, Destination& printer);
+  // log: a line for the debug log.
+  SessionHooks(Console& console, std::function<void(std::string_view)> log, Disc& disc,
+               Destination& printer);
   ~SessionHooks();
   SessionHooks(const SessionHooks&) = delete;
   SessionHooks& operator=(const SessionHooks&) = delete;
