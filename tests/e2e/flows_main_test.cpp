@@ -1,7 +1,11 @@
 // The main roads through the real zembra, typed as the operator types them: from a new
 // disc to the menu, from the studio's price table to an order and its printouts.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -660,6 +664,110 @@ TEST_F(Flows, SpoolerMissingKeepsTheJobInTheDataFolder) {
   // The session goes on.
   t().key("Escape");
   ASSERT_TRUE(t().wait_for_at(3, 19, kMainTitle)) << t().dump();
+}
+
+}  // namespace
+}  // namespace zembra::e2e
+
+namespace zembra::e2e {
+namespace {
+
+// A spooler that holds every job until the test lets it go: it keeps the job as
+// spooled-N and then waits on the named pipe "go" for a line.
+class BlockingSpooler {
+ public:
+  explicit BlockingSpooler(const std::filesystem::path& folder) : folder_(folder) {
+    std::filesystem::create_directories(folder_);
+    const std::filesystem::path lp = folder_ / "lp";
+    std::ofstream(lp) << "#!/bin/sh\n"
+                      << "here='" << folder_.string() << "'\n"
+                      << "n=$(ls \"$here\" | grep -c '^spooled-')\n"
+                      << "cat > \"$here/job.tmp\"\n"
+                      << "mv \"$here/job.tmp\" \"$here/spooled-$n\"\n"
+                      << "read line < \"$here/go\"\n";
+    std::filesystem::permissions(lp, std::filesystem::perms::owner_all);
+    ::mkfifo((folder_ / "go").c_str(), 0600);
+  }
+  std::string path() const { return folder_.string() + ":/usr/bin:/bin"; }
+
+  // Waits until the spooler holds its nth job (from 1).
+  bool holds(int n) const {
+    for (int i = 0; i < 300; ++i) {
+      if (std::filesystem::exists(folder_ / ("spooled-" + std::to_string(n - 1)))) return true;
+      std::this_thread::sleep_for(50ms);
+    }
+    return false;
+  }
+  // Lets the job it holds go (never waits for a spooler that is not there).
+  void release() const {
+    for (int i = 0; i < 100; ++i) {
+      const int fd = ::open((folder_ / "go").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd >= 0) {
+        [[maybe_unused]] const auto n = ::write(fd, "\n", 1);
+        ::close(fd);
+        return;
+      }
+      std::this_thread::sleep_for(20ms);
+    }
+  }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+TEST_F(Flows, ASlowSpoolerShowsThePrintoutQueueJobByJob) {
+  put_order();
+  const BlockingSpooler spooler(dir_.path() / "spooler");
+  start({}, {"--printer", "lp"}, spooler.path());
+  ASSERT_TRUE(t().wait_for_at(3, 19, kMainTitle)) << t().dump();
+  SKIP_WHEN_MISSING(t());
+  open_account(1);
+  choose(0);
+  ASSERT_TRUE(t().wait_for_at(1, 23, "PURCHASER SALES SUMMARY SELECTION MENU")) << t().dump();
+  choose(1);
+  ASSERT_TRUE(t().wait_for_at(1, 23, "MULTIPLE SUMMARY PRINTOUT SELECTION MENU")) << t().dump();
+  ASSERT_TRUE(t().wait_for_at(4, 25, "[X]  RETURN TO SALES SUMMARY MENU")) << t().dump();
+  // Items 3 and 4 preselected, then round to EXECUTE SELECTED PRINTOUTS.
+  t().keys({"Enter", "Enter", "x", "x"});
+  ASSERT_TRUE(t().wait_for_at(9, 25, "[X]")) << t().dump();
+  t().keys({"BSpace", "BSpace", "BSpace", "BSpace", "BSpace"});
+  ASSERT_TRUE(t().wait_for_at(21, 25, "[X]  EXECUTE SELECTED PRINTOUTS")) << t().dump();
+  t().key("x");
+  // While the spooler holds the first job the screen says so.
+  ASSERT_TRUE(spooler.holds(1)) << t().dump();
+  EXPECT_TRUE(t().wait_for_at(7, 10, "PRINTING", 2s)) << t().dump();
+  EXPECT_EQ(t().text(8, 10, 10), std::string(10, ' ')) << t().dump();
+  spooler.release();
+  ASSERT_TRUE(spooler.holds(2)) << t().dump();
+  EXPECT_TRUE(t().wait_for_at(8, 10, "PRINTING", 2s)) << t().dump();
+  EXPECT_EQ(t().text(7, 10, 10), "DONE      ") << t().dump();
+  spooler.release();
+  ASSERT_TRUE(t().wait_for_at(8, 10, "DONE      ")) << t().dump();
+  ASSERT_TRUE(t().wait_for_at(4, 25, "[X]")) << t().dump();
+}
+
+TEST_F(Flows, ASlowSpoolerShowsTheListingMessageAndSigtermEndsTheSessionAtOnce) {
+  put_order();
+  const BlockingSpooler spooler(dir_.path() / "spooler");
+  start({}, {"--printer", "lp"}, spooler.path());
+  ASSERT_TRUE(t().wait_for_at(3, 19, kMainTitle)) << t().dump();
+  SKIP_WHEN_MISSING(t());
+  choose(2);
+  ASSERT_TRUE(t().wait_for_at(1, 23, "INITIALIZATION SELECTION MENU")) << t().dump();
+  choose(1);
+  ASSERT_TRUE(t().wait_for_at(19, 1, kPrompt)) << t().dump();
+  t().key("C-l");
+  ASSERT_TRUE(spooler.holds(1)) << t().dump();
+  EXPECT_TRUE(t().wait_for_at(19, 1, "LISTING OUTPUT TO PRINTER ", 2s)) << t().dump();
+  // The session answers SIGTERM while the spooler still has the job.
+  const std::string shell = std::to_string(t().pane_pid());
+  const std::string children = slurp("/proc/" + shell + "/task/" + shell + "/children");
+  ASSERT_FALSE(children.empty());
+  const auto sent = std::chrono::steady_clock::now();
+  ASSERT_EQ(::kill(static_cast<pid_t>(std::stol(children)), SIGTERM), 0);
+  EXPECT_EQ(exit_status(5s), 128 + SIGTERM) << t().dump();
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, 3s);
+  spooler.release();
 }
 
 }  // namespace
