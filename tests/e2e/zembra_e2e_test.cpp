@@ -727,3 +727,66 @@ TEST_F(Session, StudioOptionOpensTheIdentificationFirst) {
 
 }  // namespace
 }  // namespace zembra::e2e
+
+namespace zembra::e2e {
+namespace {
+
+TEST_F(Session, EveryOtherEndingSignalGivesTheTerminalBack) {
+  // A broken pipe (a debug log read through a pipe), the user signals, the timers and a
+  // real-time signal: each ends the process as it would, after the terminal is given back.
+  for (int signal : {SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGRTMIN + 1}) {
+    SCOPED_TRACE(signal);
+    for (const char* f : {"status", "before", "after"}) std::filesystem::remove(file(f));
+    tmux_ = std::make_unique<Tmux>("ending" + std::to_string(signal), dir_.path());
+    ASSERT_TRUE(start_at_main_menu()) << t().dump();
+    ASSERT_EQ(kill(zembra_pid(), signal), 0);
+    EXPECT_EQ(exit_status(), 128 + signal);
+    expect_terminal_as_before();
+    EXPECT_FALSE(t().shows(kTitle)) << t().dump();
+  }
+}
+
+}  // namespace
+}  // namespace zembra::e2e
+
+namespace zembra::e2e {
+namespace {
+
+TEST_F(Session, SigtermLosesWhatWasTypedSinceTheListWasOpenedAndNothingElse) {
+  ASSERT_TRUE(start_at_main_menu()) << t().dump();
+  SKIP_IF_NOT_INSTALLED(t());
+  // One print size saved with ESC ...
+  choose(t(), 3);
+  ASSERT_TRUE(t().wait_for_at(1, 23, "INITIALIZATION SELECTION MENU")) << t().dump();
+  choose(t(), 2);
+  ASSERT_TRUE(t().wait_for_at(8, 8, "^^^^^^^^^^")) << t().dump();
+  for (const char* field : {"8X10", "25.00", "5.00", "6.00", "15.00", "3.00", "4.00"}) {
+    t().type(field);
+    t().key("Enter");
+  }
+  ASSERT_TRUE(t().wait_for_at(8, 2, "2")) << t().dump();
+  t().key("Escape");
+  ASSERT_TRUE(t().wait_for_at(3, 19, kTitle)) << t().dump();
+  const std::string saved = read_file(data() / "B" / "FINT.ZEM");
+  ASSERT_EQ(saved.size(), 2U * 47U);
+  // ... and a second one typed whole but not saved when the session is ended.
+  choose(t(), 3);
+  ASSERT_TRUE(t().wait_for_at(1, 23, "INITIALIZATION SELECTION MENU")) << t().dump();
+  choose(t(), 2);
+  ASSERT_TRUE(t().wait_for("ENTER COMMAND?")) << t().dump();
+  t().key("C-a");
+  ASSERT_TRUE(t().wait_for_at(8, 2, "2")) << t().dump();
+  for (const char* field : {"5X7", "12.50", "3.00", "3.25", "9.00", "2.00", "2.25"}) {
+    t().type(field);
+    t().key("Enter");
+  }
+  ASSERT_TRUE(t().wait_for_at(8, 8, "5X7")) << t().dump();
+  ASSERT_EQ(kill(zembra_pid(), SIGTERM), 0);
+  EXPECT_EQ(exit_status(), 128 + SIGTERM);
+  expect_terminal_as_before();
+  EXPECT_EQ(read_file(data() / "B" / "FINT.ZEM"), saved) << "the saved size stands, whole";
+  EXPECT_FALSE(std::filesystem::exists(data() / "B" / "FINT.ZEM.new"));
+}
+
+}  // namespace
+}  // namespace zembra::e2e
