@@ -165,7 +165,8 @@ std::string usage_text() {
          "  --studio                open the studio identification form first\n"
          "  --help                  show this text\n"
          "  --version               show the version\n"
-         "ZEMBRA_DEBUG_LOG=FILE logs every byte sent to the terminal and every key read.\n";
+         "ZEMBRA_DEBUG_LOG=FILE logs every byte sent to the terminal and every key read.\n"
+         "ESCDELAY=MS is how long a lone ESC waits for the rest of a key (default 10).\n";
 }
 
 }  // namespace zembra
