@@ -83,8 +83,8 @@ EscRun run_once(Rig& rig, bool subject, const HandOverBlock& for_menu,
     const ProgramTable programs = all_programs();
     console.set_machine_type(block.machine_type);
     try {
-      const ProgramName next = programs[static_cast<std::size_t>(ProgramName::ZEMB03)](block,
-                                                                                      machine);
+      const ProgramName next =
+          programs[static_cast<std::size_t>(ProgramName::ZEMB03)](block, machine);
       if (next != ProgramName::ZEMB02) throw std::runtime_error("ESC did not lead to the menu");
       result.for_menu = block;
       keys.menu_started = true;

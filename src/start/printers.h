@@ -41,7 +41,6 @@ struct SpoolerSettings {
 // Nothing and a message when the destination text is not one of the forms above.
 std::unique_ptr<Destination> make_printer(const std::string& destination,
                                           const std::filesystem::path& data_root,
-                                          std::string& error,
-                                          const SpoolerSettings& spooler = {});
+                                          std::string& error, const SpoolerSettings& spooler = {});
 
 }  // namespace zembra

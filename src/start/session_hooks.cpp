@@ -2,8 +2,8 @@
 
 namespace zembra {
 
-SessionHooks::SessionHooks(Console& console, std::function<void(std::string_view)> log,
-                           Disc& disc, Destination& printer)
+SessionHooks::SessionHooks(Console& console, std::function<void(std::string_view)> log, Disc& disc,
+                           Destination& printer)
     : disc_(disc), printer_(printer) {
   disc_.set_before_save([&console] { console.flush(); });
   PrinterHooks hooks;

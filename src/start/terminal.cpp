@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -15,7 +16,6 @@
 #include <cstring>
 #include <optional>
 #include <vector>
-#include <algorithm>
 
 #include "start/key_decoder.h"
 
@@ -53,7 +53,7 @@ constexpr std::array<int, 6> kFaultSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, S
 // Every other signal whose default ends the process (the real-time ones too) and that the
 // key loop does not turn into the end of the session: the terminal is given back first.
 constexpr std::array<int, 13> kOtherEndingSignals = {
-    SIGABRT, SIGQUIT, SIGXCPU,   SIGXFSZ, SIGPIPE,   SIGUSR1, SIGUSR2,
+    SIGABRT, SIGQUIT,   SIGXCPU, SIGXFSZ, SIGPIPE,   SIGUSR1, SIGUSR2,
     SIGALRM, SIGVTALRM, SIGPROF, SIGIO,   SIGSTKFLT, SIGPWR};
 std::array<struct sigaction, NSIG> g_crash_previous{};
 

@@ -104,8 +104,8 @@ class Flows : public ::testing::Test {
   // zembra runs under a small shell script that keeps its exit status. path_for_zembra, when
   // given, is the PATH of zembra alone (the script itself keeps the usual one).
   void start(const std::vector<std::string>& extra = {},
-             const std::vector<std::string>& printer = {},
-             const std::string& path_for_zembra = "") {
+             const std::vector<std::string>& printer = {}, const std::string& path_for_zembra = "",
+             std::vector<std::string> env = {}) {
     std::filesystem::remove(status_file());
     std::vector<std::string> words = {kZembra, "--data", data().string(), "--date", kFlowDate};
     if (printer.empty()) {
@@ -122,7 +122,8 @@ class Flows : public ::testing::Test {
       s << "\necho $? > '" << status_file().string() << ".tmp'\n";
       s << "mv '" << status_file().string() << ".tmp' '" << status_file().string() << "'\n";
     }
-    t().start({"/bin/sh", script.string()}, {"ASAN_OPTIONS=detect_leaks=0"});
+    env.push_back("ASAN_OPTIONS=detect_leaks=0");
+    t().start({"/bin/sh", script.string()}, env);
   }
 
   // Ends the pane of the last run, so that the next start begins afresh.
@@ -768,6 +769,43 @@ TEST_F(Flows, ASlowSpoolerShowsTheListingMessageAndSigtermEndsTheSessionAtOnce) 
   EXPECT_EQ(exit_status(5s), 128 + SIGTERM) << t().dump();
   EXPECT_LT(std::chrono::steady_clock::now() - sent, 3s);
   spooler.release();
+}
+
+TEST_F(Flows, AFailingPrinterSaysWhyInTheMessageRowAndTakesNoKey) {
+  put_order();
+  // A spooler that refuses every job with a long reason.
+  const std::filesystem::path bin = dir_.path() / "bin";
+  std::filesystem::create_directories(bin);
+  std::ofstream(bin / "lp") << "#!/bin/sh\ncat > /dev/null\n"
+                               "echo 'lp: The printer or class does not exist.' >&2\nexit 1\n";
+  std::filesystem::permissions(bin / "lp", std::filesystem::perms::owner_all);
+  const std::filesystem::path log = dir_.path() / "debug.log";
+  start({}, {"--printer", "lp"}, bin.string() + ":/usr/bin:/bin",
+        {"ZEMBRA_DEBUG_LOG=" + log.string()});
+  ASSERT_TRUE(t().wait_for_at(3, 19, kMainTitle)) << t().dump();
+  SKIP_WHEN_MISSING(t());
+  choose(2);
+  ASSERT_TRUE(t().wait_for_at(1, 23, "INITIALIZATION SELECTION MENU")) << t().dump();
+  choose(1);
+  ASSERT_TRUE(t().wait_for_at(19, 1, kPrompt)) << t().dump();
+  t().key("C-l");
+  const std::string told = "JOB KEPT IN PRINTER/job-000001  -  lp exit status 1: l";
+  ASSERT_TRUE(t().wait_for_at(19, 1, told)) << t().dump();
+  EXPECT_EQ(t().row(19).substr(told.size()), std::string(80 - told.size(), ' ')) << t().dump();
+  // The whole reason and the job's whole name are in the debug log.
+  const std::string logged = slurp(log);
+  EXPECT_NE(logged.find("note JOB KEPT IN PRINTER/job-000001-"), std::string::npos) << logged;
+  EXPECT_NE(logged.find("PRINTER FAILED (lp exit status 1: lp: The printer or class does not "
+                        "exist.)"),
+            std::string::npos)
+      << logged;
+  // The next command clears the whole message: no tail of it on the prompt row.
+  t().key("C-n");
+  ASSERT_TRUE(t().wait_for_at(19, 1, kPrompt)) << t().dump();
+  EXPECT_EQ(t().row(19).substr(15), std::string(65, ' ')) << t().dump();
+  // And ESC leaves at once.
+  t().key("Escape");
+  ASSERT_TRUE(t().wait_for_at(3, 19, kMainTitle)) << t().dump();
 }
 
 }  // namespace

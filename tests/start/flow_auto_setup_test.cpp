@@ -16,8 +16,7 @@ TEST(FlowAutoSetUp, TheReasonStandsOnTheProofScreenUntilTheFirstKey) {
                               machine_type);
     EXPECT_NE((m->row(1) + m->row(2)).find("PROOF ID DEFINITIONS"), std::string::npos)
         << flow::dump(*m);
-    EXPECT_EQ(m->text(19, 1, 43), "PROOF DIRECTORY NOT DEFINED  -  AUTO SETUP ")
-        << flow::dump(*m);
+    EXPECT_EQ(m->text(19, 1, 43), "PROOF DIRECTORY NOT DEFINED  -  AUTO SETUP ") << flow::dump(*m);
     EXPECT_FALSE(m->block.proof_auto_setup);
   }
   // The proof directory opened from the menu on a new account says nothing of it.

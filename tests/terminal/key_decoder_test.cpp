@@ -144,10 +144,10 @@ TEST(KeyDecoder, EscdelayAsCursesProgramsReadIt) {
     const char* text;
     std::chrono::milliseconds wait;
   };
-  for (const Value& v : {Value{nullptr, 10ms}, Value{"", 10ms}, Value{"0", 0ms},
-                         Value{"25", 25ms}, Value{"1000", 1000ms}, Value{"10000", 10000ms},
-                         Value{"10001", 10ms}, Value{"99999999999999999999", 10ms},
-                         Value{"-5", 10ms}, Value{"25ms", 10ms}, Value{" 25", 10ms}}) {
+  for (const Value& v : {Value{nullptr, 10ms}, Value{"", 10ms}, Value{"0", 0ms}, Value{"25", 25ms},
+                         Value{"1000", 1000ms}, Value{"10000", 10000ms}, Value{"10001", 10ms},
+                         Value{"99999999999999999999", 10ms}, Value{"-5", 10ms},
+                         Value{"25ms", 10ms}, Value{" 25", 10ms}}) {
     EXPECT_EQ(escape_wait_from(v.text), v.wait) << (v.text != nullptr ? v.text : "(unset)");
   }
 }

@@ -5,8 +5,8 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -241,8 +241,8 @@ TEST(PrinterDestinations, WhenTheDataFolderFailsTooTheMessageSaysTheJobIsLost) {
   std::vector<std::string> log;
   printer->set_hooks({{}, [&](std::string_view line) { log.emplace_back(line); }});
   const std::string message = print(*printer, listing_one);
-  EXPECT_EQ(message, ("JOB LOST  -  cannot make folder " + (plain_file / "out").string())
-                         .substr(0, 54));
+  EXPECT_EQ(message,
+            ("JOB LOST  -  cannot make folder " + (plain_file / "out").string()).substr(0, 54));
   // The whole of both reasons goes to the debug log.
   ASSERT_EQ(log.size(), 1U);
   EXPECT_EQ(log[0], "JOB LOST  -  PRINTER FAILED (cannot make folder " +

@@ -54,7 +54,8 @@ TEST(SessionHooks, SaveAndPrintJobShowTheScreenBeforeTheyBegin) {
   Console console(m.screen, m.keys, &terminal);
   Machine machine(console, m.disc, *printer, m.clock);
   {
-    const SessionHooks hooks(console, [](std::string_view) {}, m.disc, *printer);
+    const SessionHooks hooks(
+        console, [](std::string_view) {}, m.disc, *printer);
     const StartResult start = start_program(m.block, machine, StartSettings{});
     EXPECT_THROW(run_programs(m.block, machine, start.first, all_programs()), test::ScriptEnded);
   }
