@@ -322,6 +322,12 @@ TEST_F(PtyTerminal, HangupEndsTheSession) {
   EXPECT_EQ(line(), "same");
 }
 
+TEST_F(PtyTerminal, InterruptSignalEndsTheSession) {
+  ::kill(pid_, SIGINT);
+  EXPECT_EQ(line(), "ended " + std::to_string(SIGINT));
+  EXPECT_EQ(line(), "same");
+}
+
 TEST_F(PtyTerminal, ResizeRedrawsAndTooSmallAsksToEnlarge) {
   winsize small{};
   small.ws_row = 20;
