@@ -119,26 +119,9 @@ void EscOnUnchangedList(benchmark::State& state) {
   rig.put_all(full_disc(rig.start));
   set_up_screen(rig, 11);
   const HandOverBlock for_menu = run_once(rig, true, {}, escape_wait).for_menu;
-  double subject_seconds = 0;
-  double floor_seconds = 0;
-  bool subject_first = true;
-  for (auto _ : state) {
-    double s = 0;
-    if (subject_first) {
-      s = run_once(rig, true, for_menu, escape_wait).seconds;
-      floor_seconds += run_once(rig, false, for_menu, escape_wait).seconds;
-    } else {
-      floor_seconds += run_once(rig, false, for_menu, escape_wait).seconds;
-      s = run_once(rig, true, for_menu, escape_wait).seconds;
-    }
-    subject_first = !subject_first;
-    subject_seconds += s;
-    state.SetIterationTime(s);
-  }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["us"] = subject_seconds / n * 1e6;
-  state.counters["floor_us"] = floor_seconds / n * 1e6;
-  state.counters["ratio"] = floor_seconds > 0 ? subject_seconds / floor_seconds : 0;
+  measure_seconds(
+      state, [] {}, [&] { return run_once(rig, true, for_menu, escape_wait).seconds; },
+      [&] { return run_once(rig, false, for_menu, escape_wait).seconds; });
 }
 BENCHMARK(EscOnUnchangedList)
     ->Arg(KeyDecoder::kDefaultEscapeWait.count())

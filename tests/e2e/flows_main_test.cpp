@@ -195,6 +195,24 @@ class Flows : public ::testing::Test {
     ASSERT_TRUE(t().wait_for_at(1, 23, kAccountMenu)) << t().dump();
   }
 
+  // From the main menu into account 1 and its multiple summary printout menu.
+  void open_printout_queue() {
+    open_account(1);
+    choose(0);
+    ASSERT_TRUE(t().wait_for_at(1, 23, "PURCHASER SALES SUMMARY SELECTION MENU")) << t().dump();
+    choose(1);
+    ASSERT_TRUE(t().wait_for_at(1, 23, "MULTIPLE SUMMARY PRINTOUT SELECTION MENU")) << t().dump();
+    ASSERT_TRUE(t().wait_for_at(4, 25, "[X]  RETURN TO SALES SUMMARY MENU")) << t().dump();
+  }
+
+  // From the main menu to the print size list, at its command prompt.
+  void open_print_size_list() {
+    choose(2);
+    ASSERT_TRUE(t().wait_for_at(1, 23, "INITIALIZATION SELECTION MENU")) << t().dump();
+    choose(1);
+    ASSERT_TRUE(t().wait_for_at(19, 1, kPrompt)) << t().dump();
+  }
+
   // Moves the selector down n items and chooses.
   void choose(int n) {
     for (int i = 0; i < n; ++i) t().key("Enter");
@@ -588,12 +606,7 @@ TEST_F(Flows, MultipleSummaryPrintoutQueue) {
   start();
   ASSERT_TRUE(t().wait_for_at(3, 19, kMainTitle)) << t().dump();
   SKIP_WHEN_MISSING(t());
-  open_account(1);
-  choose(0);
-  ASSERT_TRUE(t().wait_for_at(1, 23, "PURCHASER SALES SUMMARY SELECTION MENU")) << t().dump();
-  choose(1);
-  ASSERT_TRUE(t().wait_for_at(1, 23, "MULTIPLE SUMMARY PRINTOUT SELECTION MENU")) << t().dump();
-  ASSERT_TRUE(t().wait_for_at(4, 25, "[X]  RETURN TO SALES SUMMARY MENU")) << t().dump();
+  open_printout_queue();
   // Preselect items 3, 4, 6, 7 and 8; x moves the selector on to the next item.
   t().keys({"Enter", "Enter", "x", "x", "Enter", "x", "x", "x"});
   ASSERT_TRUE(t().wait_for_at(13, 25, "[X]")) << t().dump();
@@ -722,12 +735,7 @@ TEST_F(Flows, ASlowSpoolerShowsThePrintoutQueueJobByJob) {
   start({}, {"--printer", "lp"}, spooler.path());
   ASSERT_TRUE(t().wait_for_at(3, 19, kMainTitle)) << t().dump();
   SKIP_WHEN_MISSING(t());
-  open_account(1);
-  choose(0);
-  ASSERT_TRUE(t().wait_for_at(1, 23, "PURCHASER SALES SUMMARY SELECTION MENU")) << t().dump();
-  choose(1);
-  ASSERT_TRUE(t().wait_for_at(1, 23, "MULTIPLE SUMMARY PRINTOUT SELECTION MENU")) << t().dump();
-  ASSERT_TRUE(t().wait_for_at(4, 25, "[X]  RETURN TO SALES SUMMARY MENU")) << t().dump();
+  open_printout_queue();
   // Items 3 and 4 preselected, then round to EXECUTE SELECTED PRINTOUTS.
   t().keys({"Enter", "Enter", "x", "x"});
   ASSERT_TRUE(t().wait_for_at(9, 25, "[X]")) << t().dump();
@@ -753,10 +761,7 @@ TEST_F(Flows, ASlowSpoolerShowsTheListingMessageAndSigtermEndsTheSessionAtOnce) 
   start({}, {"--printer", "lp"}, spooler.path());
   ASSERT_TRUE(t().wait_for_at(3, 19, kMainTitle)) << t().dump();
   SKIP_WHEN_MISSING(t());
-  choose(2);
-  ASSERT_TRUE(t().wait_for_at(1, 23, "INITIALIZATION SELECTION MENU")) << t().dump();
-  choose(1);
-  ASSERT_TRUE(t().wait_for_at(19, 1, kPrompt)) << t().dump();
+  open_print_size_list();
   t().key("C-l");
   ASSERT_TRUE(spooler.holds(1)) << t().dump();
   EXPECT_TRUE(t().wait_for_at(19, 1, "LISTING OUTPUT TO PRINTER ", 2s)) << t().dump();
@@ -784,10 +789,7 @@ TEST_F(Flows, AFailingPrinterSaysWhyInTheMessageRowAndTakesNoKey) {
         {"ZEMBRA_DEBUG_LOG=" + log.string()});
   ASSERT_TRUE(t().wait_for_at(3, 19, kMainTitle)) << t().dump();
   SKIP_WHEN_MISSING(t());
-  choose(2);
-  ASSERT_TRUE(t().wait_for_at(1, 23, "INITIALIZATION SELECTION MENU")) << t().dump();
-  choose(1);
-  ASSERT_TRUE(t().wait_for_at(19, 1, kPrompt)) << t().dump();
+  open_print_size_list();
   t().key("C-l");
   const std::string told = "JOB KEPT IN PRINTER/job-000001  -  lp exit status 1: l";
   ASSERT_TRUE(t().wait_for_at(19, 1, told)) << t().dump();

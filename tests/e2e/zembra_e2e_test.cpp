@@ -491,6 +491,22 @@ void choose(Tmux& t, int item) {
   t.keys(keys);
 }
 
+// Fields typed one after another, each ended by Enter.
+void type_fields(Tmux& t, std::initializer_list<const char*> fields) {
+  for (const char* field : fields) {
+    t.type(field);
+    t.key("Enter");
+  }
+}
+
+// From the main menu to the studio's print sizes: false when the list did not open.
+bool open_print_sizes(Tmux& t) {
+  choose(t, 3);
+  if (!t.wait_for_at(1, 23, "INITIALIZATION SELECTION MENU")) return false;
+  choose(t, 2);
+  return t.wait_for_at(1, 26, "PRINT SIZE DEFINITIONS", std::chrono::seconds(5));
+}
+
 constexpr const char* kAccountMenu = "ACCOUNT DATA ENTRY SELECTION MENU";
 
 // The main menu's "DISPLAY CURRENT ACCOUNTS" on a disc without accounts opens account 1.
@@ -663,10 +679,7 @@ TEST_F(Session, PrintSizeTypedSavedAndPrinted) {
       << t().dump();
   SKIP_IF_NOT_INSTALLED(t());
   ASSERT_TRUE(t().wait_for_at(8, 8, "^^^^^^^^^^")) << "an empty list starts adding\n" << t().dump();
-  for (const char* field : {"8X10", "25.00", "5.00", "6.00", "15.00", "3.00", "4.00"}) {
-    t().type(field);
-    t().key("Enter");
-  }
+  type_fields(t(), {"8X10", "25.00", "5.00", "6.00", "15.00", "3.00", "4.00"});
   ASSERT_TRUE(t().wait_for_at(8, 2, "2")) << t().dump();
   t().key("Escape");
   ASSERT_TRUE(t().wait_for_at(3, 19, kTitle)) << t().dump();
@@ -756,30 +769,20 @@ TEST_F(Session, SigtermLosesWhatWasTypedSinceTheListWasOpenedAndNothingElse) {
   ASSERT_TRUE(start_at_main_menu()) << t().dump();
   SKIP_IF_NOT_INSTALLED(t());
   // One print size saved with ESC ...
-  choose(t(), 3);
-  ASSERT_TRUE(t().wait_for_at(1, 23, "INITIALIZATION SELECTION MENU")) << t().dump();
-  choose(t(), 2);
+  ASSERT_TRUE(open_print_sizes(t())) << t().dump();
   ASSERT_TRUE(t().wait_for_at(8, 8, "^^^^^^^^^^")) << t().dump();
-  for (const char* field : {"8X10", "25.00", "5.00", "6.00", "15.00", "3.00", "4.00"}) {
-    t().type(field);
-    t().key("Enter");
-  }
+  type_fields(t(), {"8X10", "25.00", "5.00", "6.00", "15.00", "3.00", "4.00"});
   ASSERT_TRUE(t().wait_for_at(8, 2, "2")) << t().dump();
   t().key("Escape");
   ASSERT_TRUE(t().wait_for_at(3, 19, kTitle)) << t().dump();
   const std::string saved = read_file(data() / "B" / "FINT.ZEM");
   ASSERT_EQ(saved.size(), 2U * 47U);
   // ... and a second one typed whole but not saved when the session is ended.
-  choose(t(), 3);
-  ASSERT_TRUE(t().wait_for_at(1, 23, "INITIALIZATION SELECTION MENU")) << t().dump();
-  choose(t(), 2);
+  ASSERT_TRUE(open_print_sizes(t())) << t().dump();
   ASSERT_TRUE(t().wait_for("ENTER COMMAND?")) << t().dump();
   t().key("C-a");
   ASSERT_TRUE(t().wait_for_at(8, 2, "2")) << t().dump();
-  for (const char* field : {"5X7", "12.50", "3.00", "3.25", "9.00", "2.00", "2.25"}) {
-    t().type(field);
-    t().key("Enter");
-  }
+  type_fields(t(), {"5X7", "12.50", "3.00", "3.25", "9.00", "2.00", "2.25"});
   ASSERT_TRUE(t().wait_for_at(8, 8, "5X7")) << t().dump();
   ASSERT_EQ(kill(zembra_pid(), SIGTERM), 0);
   EXPECT_EQ(exit_status(), 128 + SIGTERM);

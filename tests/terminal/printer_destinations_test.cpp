@@ -277,6 +277,19 @@ const std::string refusing_lp =
     "echo 'lp: The printer or class does not exist.' >&2\n"
     "exit 1\n";
 
+// A data folder with a stand-in spooler first on PATH, for the length of a test.
+struct StandInSpooler {
+  explicit StandInSpooler(const std::string& script)
+      : bin(with_lp(dir.path() / "bin", script)), path(bin.string() + ":/usr/bin:/bin") {}
+  static fs::path with_lp(const fs::path& bin, const std::string& script) {
+    put_script(bin / "lp", script);
+    return bin;
+  }
+  test::TempDir dir;
+  fs::path bin;
+  SearchPath path;
+};
+
 TEST(PrinterDestinations, SpoolerGetsTheJobOnItsInputAndTheQueueAsArguments) {
   struct Case {
     std::string destination;
@@ -299,10 +312,8 @@ TEST(PrinterDestinations, SpoolerGetsTheJobOnItsInputAndTheQueueAsArguments) {
 }
 
 TEST(PrinterDestinations, SpoolerRefusingTheJobKeepsItAndSaysWhy) {
-  test::TempDir dir;
-  const fs::path bin = dir.path() / "bin";
-  put_script(bin / "lp", refusing_lp);
-  SearchPath path(bin.string() + ":/usr/bin:/bin");
+  StandInSpooler spooler(refusing_lp);
+  const test::TempDir& dir = spooler.dir;
   auto printer = make("lp:nowhere", dir.path());
   Capture terminal(STDERR_FILENO);
   const std::string message = print(*printer, listing_one);
@@ -350,10 +361,8 @@ TEST(PrinterDestinations, TheMessageRowGetsTheJobAndTheReasonInWhatFits) {
 }
 
 TEST(PrinterDestinations, AFailureGoesWholeToTheLogAndTheScreenIsShownBeforeTheJobGoesOut) {
-  test::TempDir dir;
-  const fs::path bin = dir.path() / "bin";
-  put_script(bin / "lp", refusing_lp);
-  SearchPath path(bin.string() + ":/usr/bin:/bin");
+  StandInSpooler spooler(refusing_lp);
+  const test::TempDir& dir = spooler.dir;
   auto printer = make("lp:nowhere", dir.path());
   std::vector<std::string> log;
   int shown = 0;
@@ -381,10 +390,8 @@ const std::string slow_lp =
     "sleep 5\n";
 
 TEST(PrinterDestinations, ASpoolerPastItsTimeIsLeftToFinishAndTheJobKept) {
-  test::TempDir dir;
-  const fs::path bin = dir.path() / "bin";
-  put_script(bin / "lp", slow_lp);
-  SearchPath path(bin.string() + ":/usr/bin:/bin");
+  StandInSpooler stand_in(slow_lp);
+  const test::TempDir& dir = stand_in.dir;
   SpoolerSettings spooler;
   spooler.limit = std::chrono::milliseconds(300);
   auto printer = make("lp", dir.path(), spooler);
@@ -399,10 +406,8 @@ TEST(PrinterDestinations, ASpoolerPastItsTimeIsLeftToFinishAndTheJobKept) {
 }
 
 TEST(PrinterDestinations, ASignalWhileTheSpoolerRunsIsAnsweredAtOnce) {
-  test::TempDir dir;
-  const fs::path bin = dir.path() / "bin";
-  put_script(bin / "lp", slow_lp);
-  SearchPath path(bin.string() + ":/usr/bin:/bin");
+  StandInSpooler stand_in(slow_lp);
+  const test::TempDir& dir = stand_in.dir;
   struct Ended {};
   int waits = 0;
   SpoolerSettings spooler;
