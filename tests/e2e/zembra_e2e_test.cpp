@@ -793,3 +793,28 @@ TEST_F(Session, SigtermLosesWhatWasTypedSinceTheListWasOpenedAndNothingElse) {
 
 }  // namespace
 }  // namespace zembra::e2e
+
+namespace zembra::e2e {
+namespace {
+
+TEST_F(Session, AKeyEndsTheNoDataPauseAndDoesNothingElse) {
+  ASSERT_TRUE(start_at_main_menu()) << t().dump();
+  SKIP_IF_NOT_INSTALLED(t());
+  ASSERT_TRUE(open_first_account(t())) << t().dump();
+  SKIP_IF_NOT_INSTALLED(t());
+  choose(t(), 1);
+  ASSERT_TRUE(t().wait_for_at(1, 23, "PURCHASER SALES SUMMARY SELECTION MENU")) << t().dump();
+  choose(t(), 3);
+  ASSERT_TRUE(t().wait_for("NO DATA INPUT FOR THIS FUNCTION")) << t().dump();
+  // X on the account menu would choose its first item: here it only ends the pause.
+  const auto sent = std::chrono::steady_clock::now();
+  t().key("X");
+  ASSERT_TRUE(t().wait_for_at(1, 23, kAccountMenu)) << t().dump();
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, 1500ms) << "the pause lasts 2 s untouched";
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(t().text(1, 23, 33), kAccountMenu) << t().dump();
+  EXPECT_EQ(t().text(3, 25, 30), "[X]   SUMMARIZE CUSTOMER ORDER") << t().dump();
+}
+
+}  // namespace
+}  // namespace zembra::e2e
