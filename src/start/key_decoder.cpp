@@ -126,10 +126,10 @@ std::string KeyDecoder::next(Time now) {
   return take(std::min(n, pending_.size()), std::string(kUnknown));
 }
 
-std::optional<std::chrono::milliseconds> KeyDecoder::wait_left(Time now) const {
+std::optional<std::chrono::nanoseconds> KeyDecoder::wait_left(Time now) const {
   if (pending_.empty()) return std::nullopt;
-  const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - last_);
-  return std::max(std::chrono::milliseconds(0), escape_wait_ - waited);
+  const std::chrono::nanoseconds left = escape_wait_ - (now - last_);
+  return std::max(std::chrono::nanoseconds(0), left);
 }
 
 std::chrono::milliseconds escape_wait_from(const char* escdelay) {

@@ -29,7 +29,7 @@ class KeyDecoder {
   std::string next(Time now);
   // How long the caller may wait for more bytes before asking next() again, when an
   // unfinished sequence is waiting; nothing otherwise.
-  std::optional<std::chrono::milliseconds> wait_left(Time now) const;
+  std::optional<std::chrono::nanoseconds> wait_left(Time now) const;
   bool empty() const { return pending_.empty(); }
 
  private:

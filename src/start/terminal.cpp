@@ -101,6 +101,12 @@ void on_crash(int signal, siginfo_t* info, void*) {
   if (!is_fault(signal) || info == nullptr || info->si_code <= 0) ::raise(signal);
 }
 
+timespec as_timespec(std::chrono::nanoseconds length) {
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(length);
+  return {static_cast<std::time_t>(seconds.count()),
+          static_cast<long>((length - seconds).count())};
+}
+
 bool write_all(int fd, const char* data, std::size_t length) {
   while (length > 0) {
     const ssize_t n = ::write(fd, data, length);
@@ -677,29 +683,27 @@ std::string Terminal::poll_key_within(std::chrono::milliseconds longest) {
   Impl& t = *impl_;
   using Clock = std::chrono::steady_clock;
   const Clock::time_point end = Clock::now() + longest;
-  auto left_ms = [&](Clock::time_point now) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - now).count();
-    return static_cast<int>(std::clamp<long long>(left, 0, kKeyWaitMs));
-  };
+  constexpr std::chrono::nanoseconds kLongestWait = std::chrono::milliseconds(kKeyWaitMs);
   for (;;) {
     t.act_on_signals(true);
+    const auto now = Clock::now();
+    const auto left = std::clamp<std::chrono::nanoseconds>(end - now, {}, kLongestWait);
     if (!t.placement.fits) {
       // The keys wait in the terminal until the screen can be seen again.
-      ::poll(nullptr, 0, left_ms(Clock::now()));
+      const timespec pause = as_timespec(left);
+      ::ppoll(nullptr, 0, &pause, nullptr);
       t.act_on_signals(true);
       return {};
     }
-    const auto now = Clock::now();
     std::string key = t.decoder.next(now);
     if (!key.empty()) {
       t.log.entry("key", key);
       return key;
     }
-    int timeout = left_ms(now);
     // An Esc waits out its own wait, even past the end: it may be the start of a key.
-    if (const auto wait = t.decoder.wait_left(now)) timeout = static_cast<int>(wait->count()) + 1;
+    const timespec timeout = as_timespec(t.decoder.wait_left(now).value_or(left));
     pollfd p{t.input_fd, POLLIN, 0};
-    const int r = ::poll(&p, 1, timeout);
+    const int r = ::ppoll(&p, 1, &timeout, nullptr);
     if (r < 0) {
       if (errno == EINTR) continue;
       throw SessionEnded(SIGHUP);
