@@ -242,7 +242,7 @@ Next leave(Editor& ed, int key) {
     ed.mode = Mode::View;
     ed.last = std::min(ed.count, ed.first + 9);
     show_page(ed);
-    ed.message = trim_right(fit("FILES NOT SAVED  -  " + error, 60)) + " ";
+    ed.message = trim_right(fit("FILES NOT SAVED  -  " + error, kPromptMessageWidth)) + " ";
     return prompt_next();
   }
   switch (ed.kind.screen) {
