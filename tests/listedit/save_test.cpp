@@ -46,7 +46,7 @@ TEST_P(FailedSave, TheMessageFitsTheRowAndTheNextPromptLeavesNoTailOfIt) {
 TEST_P(FailedSave, TheMessageStaysWithinTheClearedColumns) {
   m.ctrl('A').type("JONES\rD4\rCASH\rP\r9\rNEW\r").esc();
   EXPECT_EQ(m.run(zemb03::run), std::nullopt);
-  EXPECT_TRUE(m.text(19, 1, 17) == "FILES NOT SAVED  ");
+  EXPECT_EQ(m.text(19, 1, 17), "FILES NOT SAVED  ");
   EXPECT_EQ(m.text(19, 56, 24), std::string(24, ' ')) << m.row(19);
 }
 
