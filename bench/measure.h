@@ -10,6 +10,33 @@
 
 namespace zembra::bench {
 
+// The alternation and the counters of every figure: subject() and floor() each give the
+// seconds they took (a figure that times itself in its own way, as over a terminal).
+template <class Prepare, class Subject, class Floor>
+void measure_seconds(benchmark::State& state, Prepare&& prepare, Subject&& subject, Floor&& floor) {
+  double subject_seconds = 0;
+  double floor_seconds = 0;
+  bool subject_first = true;
+  for (auto _ : state) {
+    prepare();
+    double s = 0;
+    if (subject_first) {
+      s = subject();
+      floor_seconds += floor();
+    } else {
+      floor_seconds += floor();
+      s = subject();
+    }
+    subject_first = !subject_first;
+    subject_seconds += s;
+    state.SetIterationTime(s);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["us"] = subject_seconds / n * 1e6;
+  state.counters["floor_us"] = floor_seconds / n * 1e6;
+  state.counters["ratio"] = floor_seconds > 0 ? subject_seconds / floor_seconds : 0;
+}
+
 // Time subject against floor, each iteration starting from prepare() (untimed). A subject
 // may return the moment its work was done (a program's first wait for a key), so that what
 // the rig does to stop it afterwards is not counted.
@@ -17,8 +44,6 @@ template <class Prepare, class Subject, class Floor>
 void measure_prepared(benchmark::State& state, Prepare&& prepare, Subject&& subject,
                       Floor&& floor) {
   using clock = std::chrono::steady_clock;
-  double subject_seconds = 0;
-  double floor_seconds = 0;
   auto time_subject = [&] {
     const auto t0 = clock::now();
     if constexpr (std::is_void_v<decltype(subject())>) {
@@ -33,25 +58,7 @@ void measure_prepared(benchmark::State& state, Prepare&& prepare, Subject&& subj
     floor();
     return std::chrono::duration<double>(clock::now() - t0).count();
   };
-  bool subject_first = true;
-  for (auto _ : state) {
-    prepare();
-    double s = 0;
-    if (subject_first) {
-      s = time_subject();
-      floor_seconds += time_floor();
-    } else {
-      floor_seconds += time_floor();
-      s = time_subject();
-    }
-    subject_first = !subject_first;
-    subject_seconds += s;
-    state.SetIterationTime(s);
-  }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["us"] = subject_seconds / n * 1e6;
-  state.counters["floor_us"] = floor_seconds / n * 1e6;
-  state.counters["ratio"] = floor_seconds > 0 ? subject_seconds / floor_seconds : 0;
+  measure_seconds(state, prepare, time_subject, time_floor);
 }
 
 template <class Subject, class Floor>

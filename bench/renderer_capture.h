@@ -42,6 +42,16 @@ class PtyCapture {
 
   int slave() const { return slave_; }
 
+  // Bytes typed at the terminal: they arrive on the slave side as keys.
+  void type(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t n = ::write(master_, bytes.data(), bytes.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) throw std::runtime_error("cannot type on the pseudo-terminal");
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+  }
+
   // Every byte the terminal was sent since the last take.
   std::string take() {
     std::string_view m = kMarker;

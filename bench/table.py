@@ -30,6 +30,8 @@ def figure(b):
         return "ZEMB03 save, floor with one folder sync: " + label
     if base == "KeyInField":
         return "ZEMB03 one key in a field (us per key; floor: the run without typing): " + label
+    if base == "EscOnUnchangedList":
+        return "ESC on an unchanged list to the menu painted (floor: the menu painted + the escape wait): " + label
     if base == "Report":
         return label
     if base == "TrampolineSetUpToEditor":

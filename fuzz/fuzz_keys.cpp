@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   // Once the wait is over nothing stays pending.
-  now += zembra::KeyDecoder::kEscapeWait + milliseconds(1);
+  now += decoder.escape_wait() + milliseconds(1);
   for (int i = 0; i < 4096 && !decoder.next(now).empty(); ++i) {
   }
   if (!decoder.empty()) __builtin_trap();

@@ -167,6 +167,11 @@ std::string Console::poll_key() {
   return keys_.poll_key();
 }
 
+std::string Console::poll_key_within(std::chrono::milliseconds longest) {
+  flush();
+  return keys_.poll_key_within(longest);
+}
+
 std::string Console::wait_key() {
   show_notice();
   flush();

@@ -5,6 +5,7 @@
 //  both: a printable byte is written at the cursor, which moves right; past column 80 it
 //  wraps on the next character; a line feed on row 24 scrolls the screen up one row.
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,12 @@ class KeySource {
   // The next key, or an empty text when none is waiting. The real source may wait a
   // short while in poll(2) so that a program's key loop never spins.
   virtual std::string poll_key() = 0;
+  // The same, waiting at most about `longest` for a key; a source that cannot wait that
+  // long answers as poll_key does.
+  virtual std::string poll_key_within(std::chrono::milliseconds longest) {
+    static_cast<void>(longest);
+    return poll_key();
+  }
 };
 
 // Who shows the screen model: the real terminal's renderer. Called before every wait.
@@ -57,6 +64,8 @@ class Console {
   // Keys: poll_key never waits for long; wait_key loops on it until a key arrives.
   std::string poll_key();
   std::string wait_key();
+  // Shows the screen, then waits at most `longest` for a key: the pause a key ends.
+  std::string poll_key_within(std::chrono::milliseconds longest);
 
   // Show the screen model now (the renderer does this before every wait by itself).
   void flush();

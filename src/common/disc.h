@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -65,6 +66,13 @@ class Disc : public NoticeSource {
   void tell(std::string line) { notices_.push_back(std::move(line)); }
   std::string take_notice() override;
 
+  // Run before a save of the record files reaches the file system: the session shows the
+  // screen as it stands ("... BEING SAVED") before the syncs, which may take a while.
+  void set_before_save(std::function<void()> hook) { before_save_ = std::move(hook); }
+  void before_save() const {
+    if (before_save_) before_save_();
+  }
+
  private:
   // path_of as text, for the opens that need no path object (every read of a data file).
   std::optional<std::string> path_text(std::string_view name) const;
@@ -92,6 +100,7 @@ class Disc : public NoticeSource {
   // The work files of a disc that takes no writes (read-only or full): kept here for the
   // session, as every program runs in this process and nothing reads them after it.
   std::map<std::string, std::string, std::less<>> work_in_memory_;
+  std::function<void()> before_save_;
 };
 
 }  // namespace zembra

@@ -19,6 +19,9 @@ struct HandOverBlock {
   float foreground_colour = 0.0F;
   float background_colour = 0.0F;
   float border_colour = 0.0F;
+  // Ours, beside the block's values: set by the list editor's automatic set-up of the proof
+  // directory, so that the proof screen it leads to keeps telling why until the first key.
+  bool proof_auto_setup = false;
 };
 
 // A colour field as applied: the nearest whole number.

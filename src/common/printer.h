@@ -2,10 +2,15 @@
 // The line printer: a byte stream cut into jobs (one listing, one run of labels, one
 // queued report). Lines end with CR LF; a form feed (12) ends a page.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace zembra {
+
+// A printer's message fits the narrowest message row of the programs (the list editor
+// clears 55 columns and writes the command field after it).
+inline constexpr std::size_t kPrinterMessageWidth = 54;
 
 class Printer {
  public:

@@ -60,6 +60,7 @@ void RecordFile::write(int record, std::string_view bytes) {
 bool RecordFile::close() {
   close_tried_ = true;
   if (!dirty_) return true;
+  disc_.before_save();
   if (!disc_.replace(name_, bytes_)) {
     error_ = disc_.error();
     return false;
@@ -79,6 +80,7 @@ bool close_together(std::initializer_list<RecordFile*> files, std::string& error
     disc = &f->disc_;
   }
   if (writes.empty()) return true;
+  disc->before_save();
   if (!disc->replace_all(writes)) {
     error = disc->error();
     return false;

@@ -47,7 +47,12 @@ void tell_operator(Console& console, int row, std::string_view text) {
   // What stood on the row comes back afterwards (the total, a menu line).
   const std::string before = console.screen().text(row, 1, 79);
   go_to_row(console, row);
-  console.write(fit(text, 79));
+  // The key wanted is asked for: the operator's next key (an ESC meant to leave) is not
+  // taken by surprise.
+  constexpr std::string_view kAsk = "  -  PRESS ANY KEY";
+  const std::string told =
+      text.size() + kAsk.size() <= 79 ? std::string(text) + std::string(kAsk) : std::string(text);
+  console.write(fit(told, 79));
   console.wait_key();
   if (console.machine_type() != 2) {
     console.move_to(row, 1);

@@ -47,8 +47,8 @@ void show_message(Console& console, int width, std::string_view text);
 void show_account_line(Console& console, const PageHeaderData& data);
 
 // Something the operator must know (a print job that did not go out, a work file not
-// written): the text on the row, cut to 79 characters, then a key; then the row shows
-// again what it showed before.
+// written): the text on the row, cut to 79 characters, with "  -  PRESS ANY KEY" when it
+// fits, then a key; then the row shows again what it showed before.
 void tell_operator(Console& console, int row, std::string_view text);
 
 // Print size names 1 to 15 from FINT, stopping at the first record not in use, each cut

@@ -8,7 +8,7 @@ namespace {
 constexpr char kOutsidePage[] = "      ENTRY OUTSIDE DISPLAY BOUNDS";
 
 std::string not_saved(const std::string& error) {
-  return trim_right(fit("FILES NOT SAVED  -  " + error, 60)) + " ";
+  return trim_right(fit("FILES NOT SAVED  -  " + error, kPromptMessageWidth)) + " ";
 }
 
 Next prompt_next() {

@@ -22,6 +22,9 @@ inline constexpr int kMaxEntries = 265;
 inline constexpr char kDeletedText[] = "* * *  D E L E T E D  * * *";
 inline constexpr int kEntryPromptRow = 18;
 inline constexpr int kMessageRow = 19;
+// A message shown at the command prompt ends before column 56: clearing the message row
+// blanks 55 columns, so nothing of it stays beside the next prompt.
+inline constexpr std::size_t kPromptMessageWidth = 54;
 
 struct Entry {
   std::array<std::string, 11> cols{};

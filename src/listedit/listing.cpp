@@ -44,7 +44,7 @@ void list_to_printer(Editor& ed) {
     job.line();
     trouble = job.finish();
   }
-  if (!trouble.empty()) ed.message = trouble.substr(0, 60) + " ";
+  if (!trouble.empty()) ed.message = trim_right(fit(trouble, kPromptMessageWidth)) + " ";
   clear_message_row(ed);
 }
 

@@ -1,4 +1,7 @@
 // ZEMB03, the column editor: start-up, then commands until the user leaves.
+#include <string_view>
+#include <utility>
+
 #include "common/account_limit.h"
 #include "listedit/editor.h"
 #include "listedit/listedit.h"
@@ -17,18 +20,22 @@ void read_header_texts(Editor& ed) {
   ed.header.account_text = fit(ed.header.account_text, 5);
 }
 
+constexpr std::string_view kAutoSetupMessage = "PROOF DIRECTORY NOT DEFINED  -  AUTO SETUP ";
+
 // Proof numbers need a proof directory: without one the user is sent to make it.
 ProgramName auto_setup(Editor& ed) {
   ed.console.beep();
   clear_message_row(ed);
-  ed.console.write("PROOF DIRECTORY NOT DEFINED  -  AUTO SETUP ");
+  ed.console.write(kAutoSetupMessage);
   ed.block.screen_number = 11;
+  ed.block.proof_auto_setup = true;
   return ProgramName::ZEMB01;
 }
 
 }  // namespace
 
 ProgramName run(HandOverBlock& block, Machine& machine) {
+  const bool after_auto_setup = std::exchange(block.proof_auto_setup, false);
   clear_queue(block);
   if (!start_guard(block, machine)) return ProgramName::OperatingSystem;
   const KindSpec* kind = kind_for_screen(block.screen_number);
@@ -62,6 +69,8 @@ ProgramName run(HandOverBlock& block, Machine& machine) {
     ed.last = 0;
     // The files are read: the message row is the prompts' and markers' again.
     clear_message_row(ed);
+    // The set-up cleared the screen: the reason stands on the proof screen till a key.
+    if (after_auto_setup) machine.console.write(kAutoSetupMessage);
     next = add(ed);
   }
   while (!next.leave) {

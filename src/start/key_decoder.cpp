@@ -97,7 +97,7 @@ void KeyDecoder::feed(std::string_view bytes, Time now) {
 
 std::string KeyDecoder::next(Time now) {
   if (pending_.empty()) return {};
-  const bool expired = now - last_ >= kEscapeWait;
+  const bool expired = now - last_ >= escape_wait_;
   const auto lead = static_cast<unsigned char>(pending_[0]);
   auto take = [&](std::size_t n, std::string key) {
     pending_.erase(0, n);
@@ -126,10 +126,21 @@ std::string KeyDecoder::next(Time now) {
   return take(std::min(n, pending_.size()), std::string(kUnknown));
 }
 
-std::optional<std::chrono::milliseconds> KeyDecoder::wait_left(Time now) const {
+std::optional<std::chrono::nanoseconds> KeyDecoder::wait_left(Time now) const {
   if (pending_.empty()) return std::nullopt;
-  const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - last_);
-  return std::max(std::chrono::milliseconds(0), kEscapeWait - waited);
+  const std::chrono::nanoseconds left = escape_wait_ - (now - last_);
+  return std::max(std::chrono::nanoseconds(0), left);
+}
+
+std::chrono::milliseconds escape_wait_from(const char* escdelay) {
+  if (escdelay == nullptr || *escdelay == '\0') return KeyDecoder::kDefaultEscapeWait;
+  long ms = 0;
+  for (const char* p = escdelay; *p != '\0'; ++p) {
+    if (*p < '0' || *p > '9') return KeyDecoder::kDefaultEscapeWait;
+    ms = ms * 10 + (*p - '0');
+    if (ms > 10000) return KeyDecoder::kDefaultEscapeWait;
+  }
+  return std::chrono::milliseconds(ms);
 }
 
 }  // namespace zembra

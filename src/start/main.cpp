@@ -13,14 +13,17 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "common/common.h"
 #include "library/library.h"
+#include "start/key_decoder.h"
 #include "start/options.h"
 #include "start/printers.h"
 #include "start/real_clock.h"
 #include "start/session_file_system.h"
+#include "start/session_hooks.h"
 #include "start/system.h"
 #include "start/terminal.h"
 #include "tools/tools.h"
@@ -45,6 +48,10 @@ int complain(const std::string& line) {
 class NoKeys : public KeySource {
  public:
   std::string poll_key() override { return {}; }
+  std::string poll_key_within(std::chrono::milliseconds longest) override {
+    std::this_thread::sleep_for(longest);
+    return {};
+  }
 };
 
 // The terminal for the session; nothing and a fault when it cannot be taken over.
@@ -52,6 +59,7 @@ std::unique_ptr<Terminal> open_terminal(std::string& fault) {
   TerminalSettings settings;
   settings.colour = env("NO_COLOR").empty();
   settings.debug_log = env("ZEMBRA_DEBUG_LOG");
+  settings.escape_wait = escape_wait_from(std::getenv("ESCDELAY"));
   try {
     return std::make_unique<Terminal>(settings);
   } catch (const std::exception& e) {
@@ -62,12 +70,14 @@ std::unique_ptr<Terminal> open_terminal(std::string& fault) {
 
 // The session on the terminal. The terminal is given back before this returns, whatever
 // way the session ends; status and, for a fault, one line to tell afterwards.
-int run_session(HandOverBlock& block, Screen& screen, Disc& disc, Printer& printer,
+int run_session(HandOverBlock& block, Screen& screen, Disc& disc, Destination& printer,
                 ProgramName first, std::unique_ptr<Terminal> terminal, std::string& fault) {
   if (terminal == nullptr) terminal = open_terminal(fault);
   if (terminal == nullptr) return kStartFailed;
   try {
     Console console(screen, *terminal, terminal.get());
+    const SessionHooks hooks(
+        console, [&terminal](std::string_view line) { terminal->note(line); }, disc, printer);
     RealClock clock(console);
     Machine machine(console, disc, printer, clock);
     run_programs(block, machine, first, all_programs());
@@ -146,7 +156,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  const std::unique_ptr<Printer> printer = make_printer(options.printer, options.data, error);
+  const std::unique_ptr<Destination> printer = make_printer(
+      options.printer, options.data, error, {.between_waits = end_session_if_signalled});
   if (printer == nullptr) return complain(error);
   if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {
     return complain("the standard input and output must be a terminal");

@@ -177,7 +177,8 @@ std::string usage_text() {
          "ZEMBRA_DEBUG_LOG=FILE logs every byte sent to the terminal and every key read.\n"
          "In the menus: RETURN/BACKSPACE or the arrows move, X chooses, ? shows help; in a\n"
          "screen ESC saves and returns, CTRL-L prints. zembra(1) has the first steps.\n"
-         "Without a terminal: zembra find|backup|restore|export|print (each has --help).\n";
+         "Without a terminal: zembra find|backup|restore|export|print (each has --help).\n"
+         "ESCDELAY=MS is how long a lone ESC waits for the rest of a key (default 10).\n";
 }
 
 }  // namespace zembra

@@ -2,11 +2,17 @@
 // The pieces the printer destinations are made of: numbered job files, appending, the
 // spooler and the PDF page maker. Each returns empty on success, otherwise a short reason.
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/fd_io.h"
+#include "common/printer.h"
 
 namespace zembra::printing {
 
@@ -21,9 +27,24 @@ std::string write_job_file(const std::filesystem::path& folder, std::string_view
 // The bytes added at the end of the file (made when missing); a failed write is taken back.
 std::string append_to_file(const std::filesystem::path& path, std::string_view bytes);
 
+// How long a job waits for the spooler, and what runs between the waits (it may throw to
+// end the session; the spooler then goes on by itself).
+struct SpoolWait {
+  std::chrono::milliseconds limit{std::chrono::seconds(30)};
+  std::function<void()> between;
+};
+
 // The bytes handed to `lp` (with -d queue unless queue is empty) on its standard input;
-// waits for it to end. Its own output is kept off the terminal.
-std::string spool_job(const std::string& queue, std::string_view bytes);
+// waits for it to end, at most wait.limit. Its own output is kept off the terminal. A
+// spooler still running at the limit is left to finish by itself and named in
+// left_running, which is gathered at the next job.
+std::string spool_job(const std::string& queue, std::string_view bytes, const SpoolWait& wait,
+                      std::vector<pid_t>& left_running);
+
+// The message row's line for a job kept in the PRINTER folder, and for a job lost: the
+// job's number and the reason, in kPrinterMessageWidth characters.
+std::string kept_message(const std::string& kept_name, const std::string& reason);
+std::string lost_message(const std::string& reason, const std::string& keep_reason);
 
 // One page per form feed, 80 columns of Courier, about 66 lines a page.
 std::string render_pdf(std::string_view job, std::string& pdf);

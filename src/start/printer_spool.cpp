@@ -1,11 +1,16 @@
 // Jobs handed to the system's print spooler: `lp` started with an argument list (never a
-// shell), the job on its standard input, its messages kept off the terminal.
+// shell), the job on its standard input, its messages kept off the terminal. The session
+// waits for it in poll(2) on a process descriptor, so that a signal is answered at once,
+// and no longer than the spooler's time limit.
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -63,9 +68,47 @@ std::string first_line(int fd) {
   return text;
 }
 
+// The spooler's end, waited for in poll(2) on its process descriptor: between waits (and
+// after each signal) the session's own check runs, and it may throw to end the session.
+// False when the time limit passed first; the spooler is then left running.
+bool wait_for_spooler(pid_t child, int& status, const SpoolWait& wait) {
+  using Steady = std::chrono::steady_clock;
+  const Steady::time_point end = Steady::now() + wait.limit;
+  const int fd = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
+  for (;;) {
+    if (::waitpid(child, &status, WNOHANG) == child) {
+      if (fd >= 0) ::close(fd);
+      return true;
+    }
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Steady::now()).count();
+    if (left <= 0) {
+      if (fd >= 0) ::close(fd);
+      return false;
+    }
+    if (wait.between) {
+      try {
+        wait.between();
+      } catch (...) {
+        if (fd >= 0) ::close(fd);
+        throw;
+      }
+    }
+    // Without a process descriptor (an old kernel) the wait goes in short steps.
+    const int step = fd >= 0 ? static_cast<int>(std::min<long long>(left, 60000)) : 50;
+    pollfd p{fd, POLLIN, 0};
+    ::poll(&p, fd >= 0 ? 1 : 0, std::min(step, static_cast<int>(left)));
+  }
+}
+
 }  // namespace
 
-std::string spool_job(const std::string& queue, std::string_view bytes) {
+std::string spool_job(const std::string& queue, std::string_view bytes, const SpoolWait& wait,
+                      std::vector<pid_t>& left_running) {
+  // Spoolers left running by earlier jobs are gathered once they have ended.
+  std::erase_if(left_running, [](pid_t pid) {
+    int ignored = 0;
+    return ::waitpid(pid, &ignored, WNOHANG) != 0;
+  });
   // The job goes in through a file rather than a pipe: no blocking on a spooler that
   // does not read, and no SIGPIPE when it ends early.
   TempFile input;
@@ -98,8 +141,17 @@ std::string spool_job(const std::string& queue, std::string_view bytes) {
   if (spawn_error != 0) return "lp not started: " + std::string(std::strerror(spawn_error));
 
   int status = 0;
-  while (::waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) return "lp lost: " + std::string(std::strerror(errno));
+  bool ended = false;
+  try {
+    ended = wait_for_spooler(child, status, wait);
+  } catch (...) {
+    left_running.push_back(child);  // the session ends; the spooler goes on by itself
+    throw;
+  }
+  if (!ended) {
+    left_running.push_back(child);
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(wait.limit).count();
+    return "lp not done in " + std::to_string(seconds) + " s";
   }
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
   if (WIFEXITED(status) && WEXITSTATUS(status) == 127) return "lp not found";

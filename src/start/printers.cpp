@@ -108,15 +108,36 @@ std::string append_to_file(const std::filesystem::path& path, std::string_view b
   return {};
 }
 
+std::string kept_message(const std::string& kept_name, const std::string& reason) {
+  // The job's number finds the file ("job-000012"); the rest of its name gives way to
+  // the reason.
+  const std::size_t number = 4 + job_number_digits;
+  return ("JOB KEPT IN PRINTER/" + kept_name.substr(0, number) + "  -  " + reason)
+      .substr(0, kPrinterMessageWidth);
+}
+
+std::string lost_message(const std::string& reason, const std::string& keep_reason) {
+  return ("JOB LOST  -  " + reason + "  -  NOT KEPT: " + keep_reason)
+      .substr(0, kPrinterMessageWidth);
+}
+
 }  // namespace printing
 
 namespace {
 
 using Deliver = std::function<std::string(std::string_view job)>;
 
+// The message goes on one screen line: no control bytes from a file name or the spooler.
+std::string one_line(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
+  }
+  return text;
+}
+
 // Gathers a job and hands it whole to its destination when it ends. A job the
 // destination refuses is kept as a text file in the data folder's PRINTER folder.
-class JobPrinter : public Printer {
+class JobPrinter : public Destination {
  public:
   JobPrinter(Deliver deliver, std::filesystem::path keep_folder)
       : deliver_(std::move(deliver)), keep_folder_(std::move(keep_folder)) {}
@@ -126,30 +147,30 @@ class JobPrinter : public Printer {
     std::string job = std::move(job_);
     job_.clear();
     if (job.empty()) return {};  // nothing to print: no empty sheet, no empty file
+    // What the program wrote before the job ("PRINTING", "LISTING OUTPUT TO PRINTER ")
+    // is seen while the destination takes its time.
+    if (hooks_.before_job) hooks_.before_job();
     const std::string failure = deliver_(job);
     if (failure.empty()) return {};
     std::filesystem::path kept;
     const std::string keep_failure = printing::write_job_file(keep_folder_, ".txt", job, kept);
-    if (keep_failure.empty()) {
-      // The job's name first: a message row shows only the start of the line.
-      return one_line("JOB KEPT IN PRINTER/" + kept.filename().string() + "  -  PRINTER FAILED (" +
-                      failure + ")");
+    const std::string name = kept.filename().string();
+    if (hooks_.log) {
+      hooks_.log(keep_failure.empty()
+                     ? "JOB KEPT IN PRINTER/" + name + "  -  PRINTER FAILED (" + failure + ")"
+                     : "JOB LOST  -  PRINTER FAILED (" + failure + ")  -  NOT KEPT (" +
+                           keep_failure + ")");
     }
-    return one_line("PRINTER FAILED (" + failure + ")  -  JOB LOST (" + keep_failure + ")");
+    return one_line(keep_failure.empty() ? printing::kept_message(name, failure)
+                                         : printing::lost_message(failure, keep_failure));
   }
+  void set_hooks(PrinterHooks hooks) override { hooks_ = std::move(hooks); }
 
  private:
-  // The message goes on one screen line: no control bytes from a file name or the spooler.
-  static std::string one_line(std::string text) {
-    for (char& c : text) {
-      if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
-    }
-    return text;
-  }
-
   Deliver deliver_;
   std::filesystem::path keep_folder_;
   std::string job_;
+  PrinterHooks hooks_;
 };
 
 Deliver to_folder(std::filesystem::path folder) {
@@ -165,9 +186,11 @@ Deliver to_file(std::filesystem::path path) {
   };
 }
 
-Deliver to_spooler(std::string queue) {
-  return
-      [queue = std::move(queue)](std::string_view job) { return printing::spool_job(queue, job); };
+Deliver to_spooler(std::string queue, printing::SpoolWait wait) {
+  return [queue = std::move(queue), wait = std::move(wait),
+          left_running = std::vector<pid_t>()](std::string_view job) mutable {
+    return printing::spool_job(queue, job, wait, left_running);
+  };
 }
 
 Deliver to_pdf(std::filesystem::path folder) {
@@ -189,8 +212,12 @@ bool after(const std::string& destination, std::string_view prefix, std::string&
 
 }  // namespace
 
-std::unique_ptr<Printer> make_printer(const std::string& destination,
-                                      const std::filesystem::path& data_root, std::string& error) {
+std::unique_ptr<Destination> make_printer(const std::string& destination,
+                                          const std::filesystem::path& data_root,
+                                          std::string& error, const SpoolerSettings& spooler) {
+  printing::SpoolWait wait;
+  wait.limit = spooler.limit;
+  wait.between = spooler.between_waits;
   const std::filesystem::path keep = data_root / "PRINTER";
   std::string rest;
   Deliver deliver;
@@ -203,9 +230,9 @@ std::unique_ptr<Printer> make_printer(const std::string& destination,
   } else if (after(destination, "pdf:", rest)) {
     deliver = to_pdf(rest);
   } else if (destination == "lp") {
-    deliver = to_spooler({});
+    deliver = to_spooler({}, wait);
   } else if (after(destination, "lp:", rest) && !rest.starts_with('-')) {
-    deliver = to_spooler(rest);
+    deliver = to_spooler(rest, wait);
   } else {
     error = "unknown printer destination \"" + destination +
             "\" (use dir:PATH, file:PATH, lp, lp:QUEUE or pdf:PATH)";

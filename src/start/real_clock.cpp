@@ -1,6 +1,5 @@
 #include "start/real_clock.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <ctime>
 
@@ -17,11 +16,13 @@ std::string RealClock::today() {
 }
 
 void RealClock::pause(std::chrono::milliseconds length) {
+  // The message paused on is shown first; a key ends the pause and goes no further.
   console_.flush();
-  if (length.count() <= 0) return;
-  timespec left{static_cast<std::time_t>(length.count() / 1000),
-                static_cast<long>((length.count() % 1000) * 1000000)};
-  while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+  using Steady = std::chrono::steady_clock;
+  const Steady::time_point end = Steady::now() + length;
+  for (auto left = length; left.count() > 0;
+       left = std::chrono::ceil<std::chrono::milliseconds>(end - Steady::now())) {
+    if (!console_.poll_key_within(left).empty()) return;
   }
 }
 

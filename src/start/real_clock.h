@@ -1,6 +1,7 @@
 #pragma once
 // The real clock: today's date from the system, and a pause that shows the screen first
-// and then sleeps (the message paused on must be seen).
+// and then waits (the message paused on must be seen) until its time is up or a key
+// ends it; the key is used for nothing else. A signal that ends the session ends it.
 
 #include "common/clock.h"
 #include "common/console.h"

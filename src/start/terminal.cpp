@@ -8,12 +8,14 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "start/key_decoder.h"
 
@@ -45,10 +47,26 @@ struct CrashRestore {
 };
 CrashRestore g_crash;
 
-// Faults, and the other signals whose default is to end the process with a core dump.
-constexpr std::array<int, 10> kCrashSignals = {SIGSEGV, SIGBUS,  SIGFPE, SIGILL,  SIGABRT,
-                                               SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
-std::array<struct sigaction, kCrashSignals.size()> g_crash_previous{};
+// Faults: on return from the handler the faulting instruction runs again and the signal
+// comes back by itself.
+constexpr std::array<int, 6> kFaultSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS};
+// Every other signal whose default ends the process (the real-time ones too) and that the
+// key loop does not turn into the end of the session: the terminal is given back first.
+constexpr std::array<int, 13> kOtherEndingSignals = {
+    SIGABRT, SIGQUIT,   SIGXCPU, SIGXFSZ, SIGPIPE,   SIGUSR1, SIGUSR2,
+    SIGALRM, SIGVTALRM, SIGPROF, SIGIO,   SIGSTKFLT, SIGPWR};
+std::array<struct sigaction, NSIG> g_crash_previous{};
+
+bool is_fault(int signal) {
+  return std::find(kFaultSignals.begin(), kFaultSignals.end(), signal) != kFaultSignals.end();
+}
+
+std::vector<int> ending_signals() {
+  std::vector<int> all(kFaultSignals.begin(), kFaultSignals.end());
+  all.insert(all.end(), kOtherEndingSignals.begin(), kOtherEndingSignals.end());
+  for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) all.push_back(s);
+  return all;
+}
 
 void on_signal(int signal) {
   switch (signal) {
@@ -77,11 +95,16 @@ void on_crash(int signal, siginfo_t* info, void*) {
     ::tcsetattr(g_crash.fd, TCSANOW, &g_crash.saved);
   }
   // Then the signal takes its course: the disposition from before us, again.
-  for (std::size_t i = 0; i < kCrashSignals.size(); ++i) {
-    if (kCrashSignals[i] == signal) ::sigaction(signal, &g_crash_previous[i], nullptr);
-  }
-  // A fault repeats by itself on return; a signal that was sent is sent again.
-  if (info == nullptr || info->si_code <= 0) ::raise(signal);
+  if (signal > 0 && signal < NSIG) ::sigaction(signal, &g_crash_previous[signal], nullptr);
+  // A fault repeats by itself on return; any other signal (sent, or from a timer or a
+  // broken pipe) is raised again.
+  if (!is_fault(signal) || info == nullptr || info->si_code <= 0) ::raise(signal);
+}
+
+timespec as_timespec(std::chrono::nanoseconds length) {
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(length);
+  return {static_cast<std::time_t>(seconds.count()),
+          static_cast<long>((length - seconds).count())};
 }
 
 bool write_all(int fd, const char* data, std::size_t length) {
@@ -199,20 +222,24 @@ class SignalHandlers {
       action.sa_flags = SA_RESTART;
       ::sigaction(kFlagSignals[i], &action, &previous_[i]);
     }
-    for (std::size_t i = 0; i < kCrashSignals.size(); ++i) {
+    for (int signal : ending_) {
+      struct sigaction& previous = g_crash_previous[static_cast<std::size_t>(signal)];
+      ::sigaction(signal, nullptr, &previous);
+      // A signal the session was started with ignored stays ignored.
+      if ((previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler == SIG_IGN) continue;
       struct sigaction action {};
       action.sa_sigaction = on_crash;
       sigemptyset(&action.sa_mask);
       action.sa_flags = SA_SIGINFO;
-      ::sigaction(kCrashSignals[i], &action, &g_crash_previous[i]);
+      ::sigaction(signal, &action, nullptr);
     }
   }
   ~SignalHandlers() {
     for (std::size_t i = 0; i < kFlagSignals.size(); ++i) {
       ::sigaction(kFlagSignals[i], &previous_[i], nullptr);
     }
-    for (std::size_t i = 0; i < kCrashSignals.size(); ++i) {
-      ::sigaction(kCrashSignals[i], &g_crash_previous[i], nullptr);
+    for (int signal : ending_) {
+      ::sigaction(signal, &g_crash_previous[static_cast<std::size_t>(signal)], nullptr);
     }
   }
   SignalHandlers(const SignalHandlers&) = delete;
@@ -237,6 +264,7 @@ class SignalHandlers {
   static constexpr std::array<int, 6> kFlagSignals = {SIGWINCH, SIGTSTP, SIGCONT,
                                                       SIGTERM,  SIGHUP,  SIGINT};
   std::array<struct sigaction, kFlagSignals.size()> previous_{};
+  std::vector<int> ending_ = ending_signals();
 };
 
 // Raw mode: made at construction, undone at destruction (and for a stop).
@@ -430,7 +458,8 @@ struct Terminal::Impl {
         raw_mode(input_fd),
         curses(out, input.get()),
         colour(settings.colour),
-        screen_colours_normal(settings.screen_colours_normal) {
+        screen_colours_normal(settings.screen_colours_normal),
+        decoder(settings.escape_wait) {
     if (!screen_colours_normal) normal_fg = -1;  // no screen colour is curses' pair 0
     // A terminal that cannot place the cursor cannot show the screen.
     char* cup = tigetstr(const_cast<char*>("cup"));
@@ -647,25 +676,34 @@ void Terminal::show(const Screen& screen) {
 }
 
 std::string Terminal::poll_key() {
+  return poll_key_within(std::chrono::milliseconds(kKeyWaitMs));
+}
+
+std::string Terminal::poll_key_within(std::chrono::milliseconds longest) {
   Impl& t = *impl_;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end = Clock::now() + longest;
+  constexpr std::chrono::nanoseconds kLongestWait = std::chrono::milliseconds(kKeyWaitMs);
   for (;;) {
     t.act_on_signals(true);
+    const auto now = Clock::now();
+    const auto left = std::clamp<std::chrono::nanoseconds>(end - now, {}, kLongestWait);
     if (!t.placement.fits) {
       // The keys wait in the terminal until the screen can be seen again.
-      ::poll(nullptr, 0, kKeyWaitMs);
+      const timespec pause = as_timespec(left);
+      ::ppoll(nullptr, 0, &pause, nullptr);
       t.act_on_signals(true);
       return {};
     }
-    auto now = std::chrono::steady_clock::now();
     std::string key = t.decoder.next(now);
     if (!key.empty()) {
       t.log.entry("key", key);
       return key;
     }
-    int timeout = kKeyWaitMs;
-    if (const auto left = t.decoder.wait_left(now)) timeout = static_cast<int>(left->count()) + 1;
+    // An Esc waits out its own wait, even past the end: it may be the start of a key.
+    const timespec timeout = as_timespec(t.decoder.wait_left(now).value_or(left));
     pollfd p{t.input_fd, POLLIN, 0};
-    const int r = ::poll(&p, 1, timeout);
+    const int r = ::ppoll(&p, 1, &timeout, nullptr);
     if (r < 0) {
       if (errno == EINTR) continue;
       throw SessionEnded(SIGHUP);
@@ -681,11 +719,19 @@ std::string Terminal::poll_key() {
       if (n <= 0) throw SessionEnded(SIGHUP);  // the terminal is gone
       const std::string_view bytes(buffer, static_cast<std::size_t>(n));
       t.log.entry("in", bytes);
-      t.decoder.feed(bytes, std::chrono::steady_clock::now());
+      t.decoder.feed(bytes, Clock::now());
       continue;
     }
     throw SessionEnded(SIGHUP);  // POLLHUP, POLLERR or POLLNVAL
   }
+}
+
+void Terminal::note(std::string_view line) {
+  impl_->log.entry("note", line);
+}
+
+void end_session_if_signalled() {
+  if (g_end_signal != 0) throw SessionEnded(g_end_signal);
 }
 
 }  // namespace zembra

@@ -4,9 +4,11 @@
 // reads keys from the standard input through the key decoder. Every change it makes to
 // the terminal is undone when it goes, and on SIGTERM, SIGHUP, SIGTSTP and a crash.
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "common/console.h"
 
@@ -19,6 +21,10 @@ struct SessionEnded : std::runtime_error {
       : std::runtime_error("session ended by a signal"), signal_number(signal) {}
   int signal_number;
 };
+
+// Work that waits outside the key loop (a spooler) calls this between its waits: it throws
+// SessionEnded once SIGTERM, SIGHUP or SIGINT has come, as the key loop would.
+void end_session_if_signalled();
 
 // Where the 80x24 screen stands in a terminal of lines x columns.
 struct Placement {
@@ -51,6 +57,8 @@ struct TerminalSettings {
   // colour change and a reset in every update: kept for the renderer benchmark's figure
   // beside it.
   bool screen_colours_normal = true;
+  // How long a lone Esc waits for the rest of a key (ESCDELAY).
+  std::chrono::milliseconds escape_wait{10};
 };
 
 class Terminal final : public KeySource, public ScreenView {
@@ -64,7 +72,11 @@ class Terminal final : public KeySource, public ScreenView {
 
   // Waits at most about 200 ms in poll(2); throws SessionEnded.
   std::string poll_key() override;
+  // The same, waiting at most `longest` (and an Esc's own wait): the pause a key ends.
+  std::string poll_key_within(std::chrono::milliseconds longest) override;
   void show(const Screen& screen) override;
+  // One line in the debug log: what the screen had no room for.
+  void note(std::string_view line);
 
   struct Impl;
 

@@ -1,7 +1,11 @@
 // The main roads through the real zembra, typed as the operator types them: from a new
 // disc to the menu, from the studio's price table to an order and its printouts.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -100,8 +104,8 @@ class Flows : public ::testing::Test {
   // zembra runs under a small shell script that keeps its exit status. path_for_zembra, when
   // given, is the PATH of zembra alone (the script itself keeps the usual one).
   void start(const std::vector<std::string>& extra = {},
-             const std::vector<std::string>& printer = {},
-             const std::string& path_for_zembra = "") {
+             const std::vector<std::string>& printer = {}, const std::string& path_for_zembra = "",
+             std::vector<std::string> env = {}) {
     std::filesystem::remove(status_file());
     std::vector<std::string> words = {kZembra, "--data", data().string(), "--date", kFlowDate};
     if (printer.empty()) {
@@ -118,7 +122,8 @@ class Flows : public ::testing::Test {
       s << "\necho $? > '" << status_file().string() << ".tmp'\n";
       s << "mv '" << status_file().string() << ".tmp' '" << status_file().string() << "'\n";
     }
-    t().start({"/bin/sh", script.string()}, {"ASAN_OPTIONS=detect_leaks=0"});
+    env.push_back("ASAN_OPTIONS=detect_leaks=0");
+    t().start({"/bin/sh", script.string()}, env);
   }
 
   // Ends the pane of the last run, so that the next start begins afresh.
@@ -188,6 +193,24 @@ class Flows : public ::testing::Test {
     t().type(std::to_string(n));
     t().key("Enter");
     ASSERT_TRUE(t().wait_for_at(1, 23, kAccountMenu)) << t().dump();
+  }
+
+  // From the main menu into account 1 and its multiple summary printout menu.
+  void open_printout_queue() {
+    open_account(1);
+    choose(0);
+    ASSERT_TRUE(t().wait_for_at(1, 23, "PURCHASER SALES SUMMARY SELECTION MENU")) << t().dump();
+    choose(1);
+    ASSERT_TRUE(t().wait_for_at(1, 23, "MULTIPLE SUMMARY PRINTOUT SELECTION MENU")) << t().dump();
+    ASSERT_TRUE(t().wait_for_at(4, 25, "[X]  RETURN TO SALES SUMMARY MENU")) << t().dump();
+  }
+
+  // From the main menu to the print size list, at its command prompt.
+  void open_print_size_list() {
+    choose(2);
+    ASSERT_TRUE(t().wait_for_at(1, 23, "INITIALIZATION SELECTION MENU")) << t().dump();
+    choose(1);
+    ASSERT_TRUE(t().wait_for_at(19, 1, kPrompt)) << t().dump();
   }
 
   // Moves the selector down n items and chooses.
@@ -608,12 +631,7 @@ TEST_F(Flows, MultipleSummaryPrintoutQueue) {
   start();
   ASSERT_TRUE(t().wait_for_at(3, 19, kMainTitle)) << t().dump();
   SKIP_WHEN_MISSING(t());
-  open_account(1);
-  choose(0);
-  ASSERT_TRUE(t().wait_for_at(1, 23, "PURCHASER SALES SUMMARY SELECTION MENU")) << t().dump();
-  choose(1);
-  ASSERT_TRUE(t().wait_for_at(1, 23, "MULTIPLE SUMMARY PRINTOUT SELECTION MENU")) << t().dump();
-  ASSERT_TRUE(t().wait_for_at(4, 25, "[X]  RETURN TO SALES SUMMARY MENU")) << t().dump();
+  open_printout_queue();
   // Preselect items 3, 4, 6, 7 and 8; x moves the selector on to the next item.
   t().keys({"Enter", "Enter", "x", "x", "Enter", "x", "x", "x"});
   ASSERT_TRUE(t().wait_for_at(13, 25, "[X]")) << t().dump();
@@ -715,6 +733,136 @@ TEST_F(Flows, InsertedPurchaseIsSavedAsItsRowShows) {
                                         std::string(8, ' '));
   EXPECT_EQ(disc_file("FDE01.ZEM").substr(22, 22),
             photo_record(3, 1, 'F', "1", "2") + photo_record(2, 2, 'F', "1", "12"));
+}
+
+}  // namespace
+}  // namespace zembra::e2e
+
+namespace zembra::e2e {
+namespace {
+
+// A spooler that holds every job until the test lets it go: it keeps the job as
+// spooled-N and then waits on the named pipe "go" for a line.
+class BlockingSpooler {
+ public:
+  explicit BlockingSpooler(const std::filesystem::path& folder) : folder_(folder) {
+    std::filesystem::create_directories(folder_);
+    const std::filesystem::path lp = folder_ / "lp";
+    std::ofstream(lp) << "#!/bin/sh\n"
+                      << "here='" << folder_.string() << "'\n"
+                      << "n=$(ls \"$here\" | grep -c '^spooled-')\n"
+                      << "cat > \"$here/job.tmp\"\n"
+                      << "mv \"$here/job.tmp\" \"$here/spooled-$n\"\n"
+                      << "read line < \"$here/go\"\n";
+    std::filesystem::permissions(lp, std::filesystem::perms::owner_all);
+    ::mkfifo((folder_ / "go").c_str(), 0600);
+  }
+  std::string path() const { return folder_.string() + ":/usr/bin:/bin"; }
+
+  // Waits until the spooler holds its nth job (from 1).
+  bool holds(int n) const {
+    for (int i = 0; i < 300; ++i) {
+      if (std::filesystem::exists(folder_ / ("spooled-" + std::to_string(n - 1)))) return true;
+      std::this_thread::sleep_for(50ms);
+    }
+    return false;
+  }
+  // Lets the job it holds go (never waits for a spooler that is not there).
+  void release() const {
+    for (int i = 0; i < 100; ++i) {
+      const int fd = ::open((folder_ / "go").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd >= 0) {
+        [[maybe_unused]] const auto n = ::write(fd, "\n", 1);
+        ::close(fd);
+        return;
+      }
+      std::this_thread::sleep_for(20ms);
+    }
+  }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+TEST_F(Flows, ASlowSpoolerShowsThePrintoutQueueJobByJob) {
+  put_order();
+  const BlockingSpooler spooler(dir_.path() / "spooler");
+  start({}, {"--printer", "lp"}, spooler.path());
+  ASSERT_TRUE(t().wait_for_at(3, 19, kMainTitle)) << t().dump();
+  SKIP_WHEN_MISSING(t());
+  open_printout_queue();
+  // Items 3 and 4 preselected, then round to EXECUTE SELECTED PRINTOUTS.
+  t().keys({"Enter", "Enter", "x", "x"});
+  ASSERT_TRUE(t().wait_for_at(9, 25, "[X]")) << t().dump();
+  t().keys({"BSpace", "BSpace", "BSpace", "BSpace", "BSpace"});
+  ASSERT_TRUE(t().wait_for_at(21, 25, "[X]  EXECUTE SELECTED PRINTOUTS")) << t().dump();
+  t().key("x");
+  // While the spooler holds the first job the screen says so.
+  ASSERT_TRUE(spooler.holds(1)) << t().dump();
+  EXPECT_TRUE(t().wait_for_at(7, 10, "PRINTING", 2s)) << t().dump();
+  EXPECT_EQ(t().text(8, 10, 10), std::string(10, ' ')) << t().dump();
+  spooler.release();
+  ASSERT_TRUE(spooler.holds(2)) << t().dump();
+  EXPECT_TRUE(t().wait_for_at(8, 10, "PRINTING", 2s)) << t().dump();
+  EXPECT_EQ(t().text(7, 10, 10), "DONE      ") << t().dump();
+  spooler.release();
+  ASSERT_TRUE(t().wait_for_at(8, 10, "DONE      ")) << t().dump();
+  ASSERT_TRUE(t().wait_for_at(4, 25, "[X]")) << t().dump();
+}
+
+TEST_F(Flows, ASlowSpoolerShowsTheListingMessageAndSigtermEndsTheSessionAtOnce) {
+  put_order();
+  const BlockingSpooler spooler(dir_.path() / "spooler");
+  start({}, {"--printer", "lp"}, spooler.path());
+  ASSERT_TRUE(t().wait_for_at(3, 19, kMainTitle)) << t().dump();
+  SKIP_WHEN_MISSING(t());
+  open_print_size_list();
+  t().key("C-l");
+  ASSERT_TRUE(spooler.holds(1)) << t().dump();
+  EXPECT_TRUE(t().wait_for_at(19, 1, "LISTING OUTPUT TO PRINTER ", 2s)) << t().dump();
+  // The session answers SIGTERM while the spooler still has the job.
+  const std::string shell = std::to_string(t().pane_pid());
+  const std::string children = slurp("/proc/" + shell + "/task/" + shell + "/children");
+  ASSERT_FALSE(children.empty());
+  const auto sent = std::chrono::steady_clock::now();
+  ASSERT_EQ(::kill(static_cast<pid_t>(std::stol(children)), SIGTERM), 0);
+  EXPECT_EQ(exit_status(5s), 128 + SIGTERM) << t().dump();
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, 3s);
+  spooler.release();
+}
+
+TEST_F(Flows, AFailingPrinterSaysWhyInTheMessageRowAndTakesNoKey) {
+  put_order();
+  // A spooler that refuses every job with a long reason.
+  const std::filesystem::path bin = dir_.path() / "bin";
+  std::filesystem::create_directories(bin);
+  std::ofstream(bin / "lp") << "#!/bin/sh\ncat > /dev/null\n"
+                               "echo 'lp: The printer or class does not exist.' >&2\nexit 1\n";
+  std::filesystem::permissions(bin / "lp", std::filesystem::perms::owner_all);
+  const std::filesystem::path log = dir_.path() / "debug.log";
+  start({}, {"--printer", "lp"}, bin.string() + ":/usr/bin:/bin",
+        {"ZEMBRA_DEBUG_LOG=" + log.string()});
+  ASSERT_TRUE(t().wait_for_at(3, 19, kMainTitle)) << t().dump();
+  SKIP_WHEN_MISSING(t());
+  open_print_size_list();
+  t().key("C-l");
+  const std::string told = "JOB KEPT IN PRINTER/job-000001  -  lp exit status 1: l";
+  ASSERT_TRUE(t().wait_for_at(19, 1, told)) << t().dump();
+  EXPECT_EQ(t().row(19).substr(told.size()), std::string(80 - told.size(), ' ')) << t().dump();
+  // The whole reason and the job's whole name are in the debug log.
+  const std::string logged = slurp(log);
+  EXPECT_NE(logged.find("note JOB KEPT IN PRINTER/job-000001-"), std::string::npos) << logged;
+  EXPECT_NE(logged.find("PRINTER FAILED (lp exit status 1: lp: The printer or class does not "
+                        "exist.)"),
+            std::string::npos)
+      << logged;
+  // The next command clears the whole message: no tail of it on the prompt row.
+  t().key("C-n");
+  ASSERT_TRUE(t().wait_for_at(19, 1, kPrompt)) << t().dump();
+  EXPECT_EQ(t().row(19).substr(15), std::string(65, ' ')) << t().dump();
+  // And ESC leaves at once.
+  t().key("Escape");
+  ASSERT_TRUE(t().wait_for_at(3, 19, kMainTitle)) << t().dump();
 }
 
 }  // namespace

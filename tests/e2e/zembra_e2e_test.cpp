@@ -498,6 +498,22 @@ void choose(Tmux& t, int item) {
   t.keys(keys);
 }
 
+// Fields typed one after another, each ended by Enter.
+void type_fields(Tmux& t, std::initializer_list<const char*> fields) {
+  for (const char* field : fields) {
+    t.type(field);
+    t.key("Enter");
+  }
+}
+
+// From the main menu to the studio's print sizes: false when the list did not open.
+bool open_print_sizes(Tmux& t) {
+  choose(t, 3);
+  if (!t.wait_for_at(1, 23, "INITIALIZATION SELECTION MENU")) return false;
+  choose(t, 2);
+  return t.wait_for_at(1, 26, "PRINT SIZE DEFINITIONS", std::chrono::seconds(5));
+}
+
 constexpr const char* kAccountMenu = "ACCOUNT DATA ENTRY SELECTION MENU";
 
 // The main menu's "DISPLAY CURRENT ACCOUNTS" on a disc without accounts opens account 1.
@@ -670,10 +686,7 @@ TEST_F(Session, PrintSizeTypedSavedAndPrinted) {
       << t().dump();
   SKIP_IF_NOT_INSTALLED(t());
   ASSERT_TRUE(t().wait_for_at(8, 8, "^^^^^^^^^^")) << "an empty list starts adding\n" << t().dump();
-  for (const char* field : {"8X10", "25.00", "5.00", "6.00", "15.00", "3.00", "4.00"}) {
-    t().type(field);
-    t().key("Enter");
-  }
+  type_fields(t(), {"8X10", "25.00", "5.00", "6.00", "15.00", "3.00", "4.00"});
   ASSERT_TRUE(t().wait_for_at(8, 2, "2")) << t().dump();
   t().key("Escape");
   ASSERT_TRUE(t().wait_for_at(3, 19, kTitle)) << t().dump();
@@ -730,6 +743,84 @@ TEST_F(Session, StudioOptionOpensTheIdentificationFirst) {
   SKIP_IF_NOT_INSTALLED(t());
   t().key("Escape");
   ASSERT_TRUE(t().wait_for_at(3, 19, kTitle)) << t().dump();
+}
+
+}  // namespace
+}  // namespace zembra::e2e
+
+namespace zembra::e2e {
+namespace {
+
+TEST_F(Session, EveryOtherEndingSignalGivesTheTerminalBack) {
+  // A broken pipe (a debug log read through a pipe), the user signals, the timers and a
+  // real-time signal: each ends the process as it would, after the terminal is given back.
+  for (int signal : {SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGRTMIN + 1}) {
+    SCOPED_TRACE(signal);
+    for (const char* f : {"status", "before", "after"}) std::filesystem::remove(file(f));
+    tmux_ = std::make_unique<Tmux>("ending" + std::to_string(signal), dir_.path());
+    ASSERT_TRUE(start_at_main_menu()) << t().dump();
+    ASSERT_EQ(kill(zembra_pid(), signal), 0);
+    EXPECT_EQ(exit_status(), 128 + signal);
+    expect_terminal_as_before();
+    EXPECT_FALSE(t().shows(kTitle)) << t().dump();
+  }
+}
+
+}  // namespace
+}  // namespace zembra::e2e
+
+namespace zembra::e2e {
+namespace {
+
+TEST_F(Session, SigtermLosesWhatWasTypedSinceTheListWasOpenedAndNothingElse) {
+  ASSERT_TRUE(start_at_main_menu()) << t().dump();
+  SKIP_IF_NOT_INSTALLED(t());
+  // One print size saved with ESC ...
+  ASSERT_TRUE(open_print_sizes(t())) << t().dump();
+  ASSERT_TRUE(t().wait_for_at(8, 8, "^^^^^^^^^^")) << t().dump();
+  type_fields(t(), {"8X10", "25.00", "5.00", "6.00", "15.00", "3.00", "4.00"});
+  ASSERT_TRUE(t().wait_for_at(8, 2, "2")) << t().dump();
+  t().key("Escape");
+  ASSERT_TRUE(t().wait_for_at(3, 19, kTitle)) << t().dump();
+  const std::string saved = read_file(data() / "B" / "FINT.ZEM");
+  ASSERT_EQ(saved.size(), 2U * 47U);
+  // ... and a second one typed whole but not saved when the session is ended.
+  ASSERT_TRUE(open_print_sizes(t())) << t().dump();
+  ASSERT_TRUE(t().wait_for("ENTER COMMAND?")) << t().dump();
+  t().key("C-a");
+  ASSERT_TRUE(t().wait_for_at(8, 2, "2")) << t().dump();
+  type_fields(t(), {"5X7", "12.50", "3.00", "3.25", "9.00", "2.00", "2.25"});
+  ASSERT_TRUE(t().wait_for_at(8, 8, "5X7")) << t().dump();
+  ASSERT_EQ(kill(zembra_pid(), SIGTERM), 0);
+  EXPECT_EQ(exit_status(), 128 + SIGTERM);
+  expect_terminal_as_before();
+  EXPECT_EQ(read_file(data() / "B" / "FINT.ZEM"), saved) << "the saved size stands, whole";
+  EXPECT_FALSE(std::filesystem::exists(data() / "B" / "FINT.ZEM.new"));
+}
+
+}  // namespace
+}  // namespace zembra::e2e
+
+namespace zembra::e2e {
+namespace {
+
+TEST_F(Session, AKeyEndsTheNoDataPauseAndDoesNothingElse) {
+  ASSERT_TRUE(start_at_main_menu()) << t().dump();
+  SKIP_IF_NOT_INSTALLED(t());
+  ASSERT_TRUE(open_first_account(t())) << t().dump();
+  SKIP_IF_NOT_INSTALLED(t());
+  choose(t(), 1);
+  ASSERT_TRUE(t().wait_for_at(1, 23, "PURCHASER SALES SUMMARY SELECTION MENU")) << t().dump();
+  choose(t(), 3);
+  ASSERT_TRUE(t().wait_for("NO DATA INPUT FOR THIS FUNCTION")) << t().dump();
+  // X on the account menu would choose its first item: here it only ends the pause.
+  const auto sent = std::chrono::steady_clock::now();
+  t().key("X");
+  ASSERT_TRUE(t().wait_for_at(1, 23, kAccountMenu)) << t().dump();
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, 1500ms) << "the pause lasts 2 s untouched";
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(t().text(1, 23, 33), kAccountMenu) << t().dump();
+  EXPECT_EQ(t().text(3, 25, 30), "[X]   SUMMARIZE CUSTOMER ORDER") << t().dump();
 }
 
 }  // namespace

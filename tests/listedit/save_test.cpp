@@ -37,6 +37,19 @@ TEST_P(FailedSave, StaysInViewWithTheListInMemory) {
   EXPECT_EQ(m.text(23, 59, 21), "<CTRL-I> INSERT ENTRY");
 }
 
+TEST_P(FailedSave, TheMessageFitsTheRowAndTheNextPromptLeavesNoTailOfIt) {
+  m.ctrl('A').type("JONES\rD4\rCASH\rP\r9\rNEW\r").esc().ctrl('N');
+  EXPECT_EQ(m.run(zemb03::run), std::nullopt);
+  EXPECT_EQ(m.trimmed(19), "ENTER COMMAND?");
+}
+
+TEST_P(FailedSave, TheMessageStaysWithinTheClearedColumns) {
+  m.ctrl('A').type("JONES\rD4\rCASH\rP\r9\rNEW\r").esc();
+  EXPECT_EQ(m.run(zemb03::run), std::nullopt);
+  EXPECT_EQ(m.text(19, 1, 17), "FILES NOT SAVED  ");
+  EXPECT_EQ(m.text(19, 56, 24), std::string(24, ' ')) << m.row(19);
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, FailedSave, ::testing::Bool());
 
 TEST(FailedSaveRetry, EscAfterTheFailureSaves) {

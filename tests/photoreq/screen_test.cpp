@@ -207,7 +207,7 @@ TEST(RequirementsScreen, APrintJobThatFailsIsToldAndTheRowComesBack) {
     if (key_pressed) m.key(" ");
     EXPECT_THROW(run(m.block, machine), test::ScriptEnded);
     if (!key_pressed) {
-      EXPECT_EQ(m.trimmed(19), "PRINTER FAILED (no paper)  -  JOB LOST");
+      EXPECT_EQ(m.trimmed(19), "PRINTER FAILED (no paper)  -  JOB LOST  -  PRESS ANY KEY");
     } else {
       EXPECT_EQ(m.trimmed(19), "ENTER COMMAND?" + blanks(30) + "TOTAL NO. OF PROOFS IN ORDER = 1");
     }

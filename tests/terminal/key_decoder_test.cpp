@@ -68,7 +68,7 @@ TEST(KeyDecoder, TerminalBytesToTheKeysOfThePrograms) {
 }
 
 TEST(KeyDecoder, LoneEscWaitsForAFollowingSequence) {
-  KeyDecoder d;
+  KeyDecoder d{50ms};  // ESCDELAY=50
   d.feed("\x1b", t0);
   EXPECT_EQ(d.next(t0), "");
   EXPECT_EQ(d.next(t0 + 49ms), "");
@@ -80,7 +80,7 @@ TEST(KeyDecoder, LoneEscWaitsForAFollowingSequence) {
 }
 
 TEST(KeyDecoder, SequenceSplitOverSeveralReads) {
-  KeyDecoder d;
+  KeyDecoder d{50ms};  // ESCDELAY=50
   d.feed("\x1b", t0);
   EXPECT_EQ(d.next(t0 + 10ms), "");
   d.feed("[", t0 + 30ms);
@@ -93,7 +93,7 @@ TEST(KeyDecoder, SequenceSplitOverSeveralReads) {
 }
 
 TEST(KeyDecoder, UnfinishedSequenceGivenUpAfterTheWait) {
-  KeyDecoder d;
+  KeyDecoder d{50ms};  // ESCDELAY=50
   d.feed("\x1b[1", t0);
   EXPECT_EQ(d.next(t0 + 10ms), "");
   EXPECT_EQ(d.next(t0 + 50ms), "\x1b");
@@ -110,6 +110,46 @@ TEST(KeyDecoder, KeysAfterALoneEscAreNotHeldBack) {
   d.feed("b", t0 + 5ms);  // not a sequence: Esc, then b, at once
   EXPECT_EQ(d.next(t0 + 5ms), "\x1b");
   EXPECT_EQ(d.next(t0 + 5ms), "b");
+}
+
+TEST(KeyDecoder, LoneEscActsOnceTheDefaultWaitIsOver) {
+  KeyDecoder d;
+  EXPECT_EQ(d.escape_wait(), 10ms);
+  d.feed("\x1b", t0);
+  EXPECT_EQ(d.next(t0 + 9ms), "");
+  EXPECT_EQ(*d.wait_left(t0 + 4ms), 6ms);
+  EXPECT_EQ(d.next(t0 + 10ms), "\x1b");
+  // An arrow whose bytes come in one read needs no wait at all.
+  d.feed("\x1b[A\x1bOP", t0 + 20ms);
+  EXPECT_EQ(d.next(t0 + 20ms), "\0H"s);
+  EXPECT_EQ(d.next(t0 + 20ms), "\0;"s);
+  EXPECT_TRUE(d.empty());
+}
+
+TEST(KeyDecoder, RaisedWaitJoinsASequenceOverASlowLink) {
+  KeyDecoder d{300ms};
+  d.feed("\x1b", t0);
+  EXPECT_EQ(d.next(t0 + 150ms), "");
+  d.feed("[", t0 + 150ms);
+  EXPECT_EQ(d.next(t0 + 400ms), "");
+  d.feed("B", t0 + 400ms);
+  EXPECT_EQ(d.next(t0 + 400ms), "\0P"s);
+  d.feed("\x1b", t0 + 1s);
+  EXPECT_EQ(d.next(t0 + 1s + 299ms), "");
+  EXPECT_EQ(d.next(t0 + 1s + 300ms), "\x1b");
+}
+
+TEST(KeyDecoder, EscdelayAsCursesProgramsReadIt) {
+  struct Value {
+    const char* text;
+    std::chrono::milliseconds wait;
+  };
+  for (const Value& v : {Value{nullptr, 10ms}, Value{"", 10ms}, Value{"0", 0ms}, Value{"25", 25ms},
+                         Value{"1000", 1000ms}, Value{"10000", 10000ms}, Value{"10001", 10ms},
+                         Value{"99999999999999999999", 10ms}, Value{"-5", 10ms},
+                         Value{"25ms", 10ms}, Value{" 25", 10ms}}) {
+    EXPECT_EQ(escape_wait_from(v.text), v.wait) << (v.text != nullptr ? v.text : "(unset)");
+  }
 }
 
 TEST(KeyDecoder, OverlongControlSequenceEndsAsKeys) {

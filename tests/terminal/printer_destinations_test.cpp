@@ -2,9 +2,11 @@
 // and what becomes of a job the destination refuses.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "start/printer_parts.h"
 #include "start/printers.h"
 #include "support/test_machine.h"
 
@@ -47,9 +50,10 @@ std::string print(Printer& printer, const std::string& bytes) {
   return job.finish();
 }
 
-std::unique_ptr<Printer> make(const std::string& destination, const fs::path& data_root) {
+std::unique_ptr<Destination> make(const std::string& destination, const fs::path& data_root,
+                                  const SpoolerSettings& spooler = {}) {
   std::string error;
-  auto printer = make_printer(destination, data_root, error);
+  auto printer = make_printer(destination, data_root, error, spooler);
   EXPECT_TRUE(printer) << destination << ": " << error;
   EXPECT_EQ(error, "");
   return printer;
@@ -197,14 +201,15 @@ TEST(PrinterDestinations, UnknownFormsAreRefusedWithOneLine) {
 }
 
 // The job must be kept in the data folder's PRINTER folder with its bytes, and the
-// message say so and where.
+// message say so and where, in what the narrowest message row holds: the job's number
+// ("job-000001") and as much of the reason as fits after it.
 void expect_kept(const std::string& message, const fs::path& data_root, const std::string& job,
                  const std::string& reason) {
   const auto kept = files_in(data_root / "PRINTER");
   ASSERT_EQ(kept.size(), 1U) << message;
   EXPECT_EQ(read_bytes(kept[0]), job);
-  EXPECT_EQ(message, "JOB KEPT IN PRINTER/" + kept[0].filename().string() +
-                         "  -  PRINTER FAILED (" + reason + ")");
+  const std::string number = kept[0].filename().string().substr(0, 10);
+  EXPECT_EQ(message, ("JOB KEPT IN PRINTER/" + number + "  -  " + reason).substr(0, 54));
 }
 
 TEST(PrinterDestinations, AFolderThatCannotBeWrittenKeepsTheJobInTheDataFolder) {
@@ -233,12 +238,17 @@ TEST(PrinterDestinations, WhenTheDataFolderFailsTooTheMessageSaysTheJobIsLost) {
   const fs::path plain_file = dir.path() / "plain";
   write_bytes(plain_file, "");
   auto printer = make("dir:" + (plain_file / "out").string(), plain_file / "data");
+  std::vector<std::string> log;
+  printer->set_hooks({{}, [&](std::string_view line) { log.emplace_back(line); }});
   const std::string message = print(*printer, listing_one);
-  EXPECT_TRUE(message.starts_with("PRINTER FAILED (cannot make folder ")) << message;
-  EXPECT_NE(message.find("  -  JOB LOST (cannot make folder " +
-                         (plain_file / "data" / "PRINTER").string() + ": Not a directory)"),
-            std::string::npos)
-      << message;
+  EXPECT_EQ(message,
+            ("JOB LOST  -  cannot make folder " + (plain_file / "out").string()).substr(0, 54));
+  // The whole of both reasons goes to the debug log.
+  ASSERT_EQ(log.size(), 1U);
+  EXPECT_EQ(log[0], "JOB LOST  -  PRINTER FAILED (cannot make folder " +
+                        (plain_file / "out").string() + ": Not a directory)  -  NOT KEPT (" +
+                        "cannot make folder " + (plain_file / "data" / "PRINTER").string() +
+                        ": Not a directory)");
 }
 
 TEST(PrinterDestinations, TheDefaultFolderFailingLosesTheJobAndSaysWhy) {
@@ -247,8 +257,8 @@ TEST(PrinterDestinations, TheDefaultFolderFailingLosesTheJobAndSaysWhy) {
   write_bytes(plain_file, "");
   auto printer = make("", plain_file);
   const std::string message = print(*printer, listing_one);
-  EXPECT_TRUE(message.starts_with("PRINTER FAILED (")) << message;
-  EXPECT_NE(message.find("JOB LOST"), std::string::npos) << message;
+  EXPECT_TRUE(message.starts_with("JOB LOST  -  cannot make folder ")) << message;
+  EXPECT_LE(message.size(), kPrinterMessageWidth);
   EXPECT_EQ(message.find('\n'), std::string::npos);
 }
 
@@ -266,6 +276,19 @@ const std::string refusing_lp =
     "cat > /dev/null\n"
     "echo 'lp: The printer or class does not exist.' >&2\n"
     "exit 1\n";
+
+// A data folder with a stand-in spooler first on PATH, for the length of a test.
+struct StandInSpooler {
+  explicit StandInSpooler(const std::string& script)
+      : bin(with_lp(dir.path() / "bin", script)), path(bin.string() + ":/usr/bin:/bin") {}
+  static fs::path with_lp(const fs::path& bin, const std::string& script) {
+    put_script(bin / "lp", script);
+    return bin;
+  }
+  test::TempDir dir;
+  fs::path bin;
+  SearchPath path;
+};
 
 TEST(PrinterDestinations, SpoolerGetsTheJobOnItsInputAndTheQueueAsArguments) {
   struct Case {
@@ -289,10 +312,8 @@ TEST(PrinterDestinations, SpoolerGetsTheJobOnItsInputAndTheQueueAsArguments) {
 }
 
 TEST(PrinterDestinations, SpoolerRefusingTheJobKeepsItAndSaysWhy) {
-  test::TempDir dir;
-  const fs::path bin = dir.path() / "bin";
-  put_script(bin / "lp", refusing_lp);
-  SearchPath path(bin.string() + ":/usr/bin:/bin");
+  StandInSpooler spooler(refusing_lp);
+  const test::TempDir& dir = spooler.dir;
   auto printer = make("lp:nowhere", dir.path());
   Capture terminal(STDERR_FILENO);
   const std::string message = print(*printer, listing_one);
@@ -314,6 +335,100 @@ TEST(PrinterDestinations, NoSpoolerKeepsTheJob) {
   const auto kept = files_in(dir.path() / "PRINTER");
   ASSERT_EQ(kept.size(), 2U);
   EXPECT_EQ(read_bytes(kept[1]), listing_two);
+}
+
+TEST(PrinterDestinations, TheMessageRowGetsTheJobAndTheReasonInWhatFits) {
+  const std::string name = "job-000001-20261222-103000.txt";
+  struct Case {
+    std::string reason;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      // The job's number and as much of the reason as fits.
+      {"lp not done in 30 s", "JOB KEPT IN PRINTER/job-000001  -  lp not done in 30 s"},
+      {"lp not found", "JOB KEPT IN PRINTER/job-000001  -  lp not found"},
+      {"lp exit status 1: lp: The printer or class does not exist.",
+       "JOB KEPT IN PRINTER/job-000001  -  lp exit status 1: l"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(printing::kept_message(name, c.reason), c.message) << c.reason;
+    EXPECT_LE(printing::kept_message(name, c.reason).size(), kPrinterMessageWidth);
+  }
+  EXPECT_EQ(printing::lost_message("disc full", "no room"),
+            "JOB LOST  -  disc full  -  NOT KEPT: no room");
+  EXPECT_EQ(printing::lost_message(std::string(80, 'r'), "no room"),
+            "JOB LOST  -  " + std::string(41, 'r'));
+}
+
+TEST(PrinterDestinations, AFailureGoesWholeToTheLogAndTheScreenIsShownBeforeTheJobGoesOut) {
+  StandInSpooler spooler(refusing_lp);
+  const test::TempDir& dir = spooler.dir;
+  auto printer = make("lp:nowhere", dir.path());
+  std::vector<std::string> log;
+  int shown = 0;
+  printer->set_hooks({[&] { ++shown; }, [&](std::string_view line) { log.emplace_back(line); }});
+  const std::string message = print(*printer, listing_one);
+  EXPECT_EQ(shown, 1);
+  const auto kept = files_in(dir.path() / "PRINTER");
+  ASSERT_EQ(kept.size(), 1U);
+  EXPECT_EQ(message, "JOB KEPT IN PRINTER/" + kept[0].filename().string().substr(0, 10) +
+                         "  -  lp exit status 1: l");
+  ASSERT_EQ(log.size(), 1U);
+  EXPECT_EQ(log[0], "JOB KEPT IN PRINTER/" + kept[0].filename().string() +
+                        "  -  PRINTER FAILED (lp exit status 1: lp: The printer or class does "
+                        "not exist.)");
+  // Nothing to print: nothing shown, nothing sent.
+  EXPECT_EQ(print(*printer, ""), "");
+  EXPECT_EQ(shown, 1);
+}
+
+// A spooler that takes its time: marks that it has the job, then waits for the test.
+const std::string slow_lp =
+    "#!/bin/sh\n"
+    "here=$(dirname \"$0\")\n"
+    "cat > \"$here/input\"\n"
+    "sleep 5\n";
+
+TEST(PrinterDestinations, ASpoolerPastItsTimeIsLeftToFinishAndTheJobKept) {
+  StandInSpooler stand_in(slow_lp);
+  const test::TempDir& dir = stand_in.dir;
+  SpoolerSettings spooler;
+  spooler.limit = std::chrono::milliseconds(300);
+  auto printer = make("lp", dir.path(), spooler);
+  const auto start = std::chrono::steady_clock::now();
+  const std::string message = print(*printer, listing_one);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  const auto kept = files_in(dir.path() / "PRINTER");
+  ASSERT_EQ(kept.size(), 1U);
+  EXPECT_EQ(read_bytes(kept[0]), listing_one);
+  EXPECT_EQ(message, "JOB KEPT IN PRINTER/" + kept[0].filename().string().substr(0, 10) +
+                         "  -  lp not done in 1 s");
+}
+
+TEST(PrinterDestinations, ASignalWhileTheSpoolerRunsIsAnsweredAtOnce) {
+  StandInSpooler stand_in(slow_lp);
+  const test::TempDir& dir = stand_in.dir;
+  struct Ended {};
+  int waits = 0;
+  SpoolerSettings spooler;
+  spooler.between_waits = [&] {
+    // The first look finds nothing; the second stands for a SIGTERM that came meanwhile.
+    if (++waits == 2) throw Ended{};
+  };
+  auto printer = make("lp", dir.path(), spooler);
+  // A timer signal stands in for the SIGTERM that wakes the wait.
+  struct sigaction wake {};
+  wake.sa_handler = [](int) {};
+  sigemptyset(&wake.sa_mask);
+  struct sigaction before {};
+  ::sigaction(SIGALRM, &wake, &before);
+  ::alarm(1);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_THROW(print(*printer, listing_one), Ended);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  ::alarm(0);
+  ::sigaction(SIGALRM, &before, nullptr);
+  EXPECT_FALSE(fs::exists(dir.path() / "PRINTER")) << "the spooler has the job";
 }
 
 }  // namespace

@@ -153,9 +153,8 @@ TEST(PrinterPdf, AFolderThatCannotBeWrittenKeepsTheJobAsText) {
   ASSERT_EQ(kept.size(), 1U) << message;
   EXPECT_EQ(kept[0].extension(), ".txt");
   EXPECT_EQ(read_bytes(kept[0]), two_page_listing);
-  EXPECT_TRUE(message.starts_with("JOB KEPT IN PRINTER/" + kept[0].filename().string() +
-                                  "  -  PRINTER FAILED (cannot make folder "))
-      << message;
+  EXPECT_EQ(message, "JOB KEPT IN PRINTER/" + kept[0].filename().string().substr(0, 10) +
+                         "  -  cannot make folder ");
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include <string>
 #include <thread>
 
+#include "start/key_decoder.h"
+#include "start/real_clock.h"
 #include "start/terminal.h"
 
 namespace zembra {
@@ -26,8 +28,10 @@ namespace {
 using namespace std::chrono_literals;
 
 // The child: a Terminal on the pty, every key reported as hex on one line of the report
-// pipe (the key b rings the bell first); "ended N" when the session ends by signal N, then "same"
-// or "changed" for the terminal settings after the terminal is gone.
+// pipe (the key b rings the bell first; the key p pauses for 3 s and reports "paused" and
+// how long, in ms); "ended N" when the session ends by signal N, then "same" or "changed"
+// for the terminal settings after the terminal is gone. ESCDELAY is read as the program
+// reads it.
 [[noreturn]] void child(int slave, int report) {
   ::setsid();
   ::ioctl(slave, TIOCSCTTY, 0);
@@ -43,7 +47,9 @@ using namespace std::chrono_literals;
   };
   int status = 0;
   try {
-    Terminal terminal(TerminalSettings{});
+    TerminalSettings settings;
+    settings.escape_wait = escape_wait_from(std::getenv("ESCDELAY"));
+    Terminal terminal(settings);
     Screen screen;
     screen.at(1, 1).ch = 'Z';
     screen.at(24, 80).ch = 'Q';
@@ -63,6 +69,15 @@ using namespace std::chrono_literals;
         hex += b;
       }
       say(hex);
+      if (key == "p") {
+        Console console(screen, terminal, &terminal);
+        RealClock clock(console);
+        const auto start = std::chrono::steady_clock::now();
+        clock.pause(3s);
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - start);
+        say("paused " + std::to_string(took.count()));
+      }
     }
   } catch (const SessionEnded& e) {
     say("ended " + std::to_string(e.signal_number));
@@ -82,7 +97,15 @@ using namespace std::chrono_literals;
 
 class PtyTerminal : public ::testing::Test {
  protected:
+  // The child's ESCDELAY; nothing: unset.
+  virtual const char* escdelay() const { return nullptr; }
+
   void SetUp() override {
+    if (escdelay() != nullptr) {
+      ::setenv("ESCDELAY", escdelay(), 1);
+    } else {
+      ::unsetenv("ESCDELAY");
+    }
     winsize size{};
     size.ws_row = 24;
     size.ws_col = 80;
@@ -104,6 +127,7 @@ class PtyTerminal : public ::testing::Test {
     ASSERT_EQ(line(), "ready");
   }
   void TearDown() override {
+    ::unsetenv("ESCDELAY");
     if (pid_ > 0) {
       ::kill(pid_, SIGKILL);
       ::waitpid(pid_, nullptr, 0);
@@ -179,16 +203,31 @@ TEST_F(PtyTerminal, KeysAsTheProgramsExpectThem) {
   EXPECT_EQ(line(), "03");
 }
 
-TEST_F(PtyTerminal, LoneEscAfterAShortWait) {
+// How long from sending bytes to the child reporting the key they make.
+std::chrono::milliseconds answer_time(std::chrono::steady_clock::time_point sent) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                               sent);
+}
+
+TEST_F(PtyTerminal, LoneEscAnswersOnceTheDefaultWaitIsOver) {
+  // Best of a few, so that a busy machine does not decide it: never before the 10 ms
+  // wait, and well before the 50 ms the terminal once waited.
+  std::chrono::milliseconds best{1000};
+  for (int i = 0; i < 5; ++i) {
+    const auto sent = std::chrono::steady_clock::now();
+    send("\x1b");
+    ASSERT_EQ(line(), "1b");
+    const auto took = answer_time(sent);
+    EXPECT_GE(took, 10ms);
+    best = std::min(best, took);
+  }
+  EXPECT_LT(best, 30ms);
+  // Arrow and function keys whose bytes come in one read are one key each, at once.
   const auto sent = std::chrono::steady_clock::now();
-  send("\x1b");
-  EXPECT_EQ(line(), "1b");
-  EXPECT_GE(std::chrono::steady_clock::now() - sent, 45ms);
-  // An arrow key split across two writes is still one key.
-  send("\x1b");
-  std::this_thread::sleep_for(10ms);
-  send("[B");
+  send("\x1b[B\x1bOP");
   EXPECT_EQ(line(), "0050");
+  EXPECT_EQ(line(), "003b");
+  EXPECT_LT(answer_time(sent), 1000ms);
   // Esc, and much later what looks like the rest of a sequence: three keys.
   send("\x1b");
   std::this_thread::sleep_for(200ms);
@@ -196,6 +235,56 @@ TEST_F(PtyTerminal, LoneEscAfterAShortWait) {
   EXPECT_EQ(line(), "1b");
   EXPECT_EQ(line(), "5b");
   EXPECT_EQ(line(), "41");
+}
+
+// A slow link: ESCDELAY raised, the bytes of a key come apart.
+class SlowLinkTerminal : public PtyTerminal {
+ protected:
+  const char* escdelay() const override { return "300"; }
+};
+
+TEST_F(SlowLinkTerminal, RaisedEscdelayJoinsTheBytesOfAKey) {
+  send("\x1b");
+  std::this_thread::sleep_for(100ms);
+  send("[");
+  std::this_thread::sleep_for(100ms);
+  send("B");
+  EXPECT_EQ(line(), "0050");
+  const auto sent = std::chrono::steady_clock::now();
+  send("\x1b");
+  EXPECT_EQ(line(), "1b");
+  EXPECT_GE(answer_time(sent), 300ms);
+}
+
+TEST_F(PtyTerminal, AKeyEndsAPauseAndGoesNoFurther) {
+  send("p");
+  EXPECT_EQ(line(), "70");
+  std::this_thread::sleep_for(200ms);
+  send("x");
+  const std::string paused = line();
+  ASSERT_TRUE(paused.starts_with("paused ")) << paused;
+  EXPECT_LT(std::stoi(paused.substr(7)), 1500) << "the key ended the 3 s pause";
+  EXPECT_GE(std::stoi(paused.substr(7)), 150);
+  send("y");
+  EXPECT_EQ(line(), "79") << "the key that ended the pause is not read again";
+  // Untouched, the pause lasts its time.
+  send("p");
+  EXPECT_EQ(line(), "70");
+  const std::string full = line();
+  ASSERT_TRUE(full.starts_with("paused ")) << full;
+  EXPECT_GE(std::stoi(full.substr(7)), 3000);
+}
+
+TEST_F(PtyTerminal, SigtermEndsAPauseAndTheSession) {
+  send("p");
+  EXPECT_EQ(line(), "70");
+  std::this_thread::sleep_for(100ms);
+  const auto sent = std::chrono::steady_clock::now();
+  ::kill(pid_, SIGTERM);
+  EXPECT_EQ(line(), "ended " + std::to_string(SIGTERM));
+  EXPECT_LT(answer_time(sent), 1000ms);
+  EXPECT_EQ(line(), "same");
+  EXPECT_EQ(wait_child(), 3);
 }
 
 TEST_F(PtyTerminal, ScreenReachesTheTerminal) {
@@ -230,6 +319,12 @@ TEST_F(PtyTerminal, SigtermEndsTheSessionAndTheSettingsComeBack) {
 TEST_F(PtyTerminal, HangupEndsTheSession) {
   ::kill(pid_, SIGHUP);
   EXPECT_EQ(line(), "ended " + std::to_string(SIGHUP));
+  EXPECT_EQ(line(), "same");
+}
+
+TEST_F(PtyTerminal, InterruptSignalEndsTheSession) {
+  ::kill(pid_, SIGINT);
+  EXPECT_EQ(line(), "ended " + std::to_string(SIGINT));
   EXPECT_EQ(line(), "same");
 }
 
