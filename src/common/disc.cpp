@@ -131,7 +131,8 @@ std::string Disc::take_notice() {
 }
 
 void Disc::fail(std::string_view what, std::string_view name, int code) {
-  error_ = std::string(what) + " " + std::string(name) + ": " + reason(code);
+  // The file and the reason first: a narrow message row cuts the rest.
+  error_ = std::string(name) + ": " + reason(code) + " (" + std::string(what) + ")";
   error_code_ = code;
 }
 
@@ -164,7 +165,7 @@ std::optional<std::string> Disc::stage(std::string_view name, std::string_view b
     return std::nullopt;
   }
   if (const std::string why = read_failure(name); !why.empty()) {
-    error_ = std::string(name) + " CANNOT BE READ: " + why;
+    error_ = std::string(name) + ": " + why + " (CANNOT BE READ)";
     error_code_ = 0;
     return std::nullopt;
   }

@@ -155,7 +155,7 @@ TEST(CommitSave, ASaveWhoseRenamesBrokeOffIsFinishedBeforeTheNextRead) {
   Disc disc(dir.path(), fs);
   fs.faults().fail_rename = 2;
   EXPECT_FALSE(disc.replace_all(kNew));
-  EXPECT_NE(disc.error().find("CANNOT REPLACE B:NDE01.ZEM"), std::string::npos) << disc.error();
+  EXPECT_NE(disc.error().find("B:NDE01.ZEM: "), std::string::npos) << disc.error();
   EXPECT_EQ(disc.read_all("B:NDE01.ZEM"), "NEW NAMES");
   EXPECT_EQ(on_disc(dir.path()), kNew);
   EXPECT_TRUE(other_files(dir.path()).empty());

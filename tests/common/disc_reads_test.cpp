@@ -51,7 +51,7 @@ TEST_P(ReadFailures, AreNotAMissingFile) {
   EXPECT_EQ(m.disc.take_notice(), "");
   names.write(1, std::string("\x09") + "BROWN");
   EXPECT_FALSE(names.close());
-  EXPECT_EQ(names.error(), std::string("B:NDE01.ZEM CANNOT BE READ: ") + c.reason);
+  EXPECT_EQ(names.error(), std::string("B:NDE01.ZEM: ") + c.reason + " (CANNOT BE READ)");
   // Read again it is whole, but this session's copy was not: it is not saved over.
   RecordFile again(m.disc, "B:NDE01.ZEM", 11);
   EXPECT_EQ(again.record_count(), 3);

@@ -390,7 +390,7 @@ TEST_F(CrashSaves, AReadOnlyDataDiscStartsAndSaysSo) {
   for (const char* v : {"BROWN", "8X10", "D", "3", "7"}) field(v);
   ASSERT_TRUE(see(8, 1, " 3 ")) << t().dump();
   t().key("Escape");
-  ASSERT_TRUE(see(19, 1, "FILES NOT SAVED  -  CANNOT WRITE B:")) << t().dump();
+  ASSERT_TRUE(see(19, 1, "FILES NOT SAVED  -  B:")) << t().dump();
   EXPECT_NE(t().text(19, 1, 80).find("Read-only"), std::string::npos) << t().dump();
   EXPECT_EQ(snapshot({"MASINT.ZEM", "NDE01.ZEM"}), old);
 }

@@ -268,7 +268,7 @@ TEST(FormSave, FailedSaveKeepsTheDataAndTheForm) {
   ASSERT_FALSE(m.run(zemb04::run));  // not handed over as if saved
   EXPECT_FALSE(m.disc.exists("B:CUST05.ZEM"));
   EXPECT_EQ(m.file("B:CUSDIR.ZEM"), old_dir);
-  EXPECT_EQ(m.trimmed(21).substr(0, 25), "NOT SAVED - CANNOT WRITE ");
+  EXPECT_EQ(m.trimmed(21).substr(0, 26), "NOT SAVED - B:CUST05.ZEM: ");
   EXPECT_GE(m.screen.beeps, 1);
   EXPECT_EQ(m.trimmed(10).find("BEING SAVED"), std::string::npos);
   EXPECT_EQ(m.text(3, 9, 6), "12345 ");
@@ -295,7 +295,8 @@ TEST(FormSave, FailedSaveOnMachineType2ShowsTheMessageOnRow22) {
   m.faults().fail_rename = 1;
   m.type("5").enter().esc().type("9");
   ASSERT_FALSE(m.run(zemb04::run));
-  EXPECT_EQ(m.trimmed(22).substr(0, 26), "NOT SAVED - CANNOT REPLACE");
+  EXPECT_EQ(m.trimmed(22).substr(0, 14), "NOT SAVED - B:");
+  EXPECT_NE(m.trimmed(22).find("(CANNOT REPLACE"), std::string::npos) << m.trimmed(22);
   EXPECT_EQ(m.text(4, 30, 6), "5     ");
   // Editing went back to field 2, where ESC was typed.
   EXPECT_EQ(m.text(4, 70, 2), "9 ");

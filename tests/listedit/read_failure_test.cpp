@@ -28,8 +28,7 @@ TEST_F(Unreadable, EscDoesNotWriteOverTheFile) {
   m.ctrl('A').type("JONES\rD4\rCASH\rP\r9\rNEW\r").esc();
   EXPECT_EQ(m.run(zemb03::run), std::nullopt);  // no hand-over: the save was refused
   EXPECT_EQ(m.file("B:MDE05.ZEM"), list);
-  EXPECT_EQ(m.trimmed(19).substr(0, 58),
-            "FILES NOT SAVED  -  B:MDE05.ZEM CANNOT BE READ: Permission");
+  EXPECT_EQ(m.trimmed(19), "FILES NOT SAVED  -  B:MDE05.ZEM: Permission denied (CA");
 }
 
 TEST(OversizedList, ShowsItsEntriesAndSavesThemWithTheNewOne) {
