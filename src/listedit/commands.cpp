@@ -47,6 +47,15 @@ Next resume(Editor& ed) {
   return prompt_next();
 }
 
+// The page again and the prompt, in VIEW, with `message` (if any) in place of the prompt.
+Next back_to_view(Editor& ed, std::string message) {
+  ed.message = std::move(message);
+  ed.mode = Mode::View;
+  clear_message_row(ed);
+  show_page(ed);
+  return prompt_next();
+}
+
 Next paging(Editor& ed, int key) {
   if (key == key::ctrl('N')) {
     const int old = ed.first;
@@ -142,8 +151,12 @@ Next insert(Editor& ed) {
     if (on_page(ed, a.number)) break;
     ed.console.write(std::string(kOutsidePage) + " ");
   }
-  drop_new_entry_row(ed);
   const int m = a.number;
+  // The entries from m on move down: not one an order names.
+  if (std::string user = table_user_from(ed, m); !user.empty()) {
+    return back_to_view(ed, "IN USE BY ACCOUNT " + user + "  -  NOT INSERTED ");
+  }
+  drop_new_entry_row(ed);
   for (int i = ed.count; i >= m; --i) {
     ed.entries[static_cast<std::size_t>(i + 1)] = ed.entries[static_cast<std::size_t>(i)];
   }
@@ -181,17 +194,12 @@ Next remove(Editor& ed) {
     return resume(ed);
   }
   Entry& doomed = ed.entries[static_cast<std::size_t>(a.number)];
-  // The orders hold the table's entry numbers: one still ordered is not deleted.
-  const std::string user = doomed.deleted ? std::string() : table_entry_user(ed, doomed.record);
-  if (user.empty()) {
-    doomed.deleted = true;
-  } else {
-    ed.message = "IN USE BY ACCOUNT " + user + "  -  NOT DELETED ";
-  }
-  ed.mode = Mode::View;
-  clear_message_row(ed);
-  show_page(ed);
-  return prompt_next();
+  // The orders hold the table's entry numbers, and the save moves the entries after a
+  // deleted one up: neither one still ordered nor one before it is deleted.
+  const std::string user = doomed.deleted ? std::string() : table_user_from(ed, a.number);
+  if (!user.empty()) return back_to_view(ed, "IN USE BY ACCOUNT " + user + "  -  NOT DELETED ");
+  doomed.deleted = true;
+  return back_to_view(ed, "");
 }
 
 }  // namespace
