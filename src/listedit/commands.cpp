@@ -1,4 +1,5 @@
 // The command prompt and the commands: paging, add, edit, insert, delete, leaving.
+#include "common/report_screen.h"
 #include "listedit/editor.h"
 
 namespace zembra::zemb03 {
@@ -275,7 +276,7 @@ Next leave(Editor& ed, int key) {
     return hand_to(ProgramName::ZEMB02);
   }
   clear_whole_screen(ed);
-  go_row(ed, 10);
+  go_to_row(ed.console, 10);  // a row of the cleared screen, not of the picture
   ed.console.write(blanks(25) + "DATA INIT/ENTRY FILES BEING SAVED ");
   std::string error;
   if (!unchanged(ed) && !save(ed, error)) {

@@ -103,7 +103,8 @@ struct Editor {
   int row_of(int entry) const { return kind.first_row + entry - first; }
 };
 
-// Screen operations by machine type (terminal.cpp).
+// Screen operations by machine type (terminal.cpp). Rows are the picture's rows, counted
+// as on machine type 1.
 void go_row(Editor& ed, int row);
 void next_row(Editor& ed);
 void clear_message_row(Editor& ed);
