@@ -69,6 +69,24 @@ INSTANTIATE_TEST_SUITE_P(Scripts, BothMachines,
                                            Script{"ProofSet", 11, "\x07Y\rY\r12\rV\r"}),
                          [](const auto& script) { return std::string(script.param.name); });
 
+// A save that failed draws the picture again, one row lower on machine type 2: the page
+// and the message follow it there.
+TEST(Kaypro, AFailedSaveDrawsThePictureAgainUnderTheEntries) {
+  TestMachine pc;
+  TestMachine kaypro;
+  kaypro.block.machine_type = 2;
+  for (TestMachine* m : {&pc, &kaypro}) {
+    fixture(*m, 16);
+    m->faults().fail_write = 1;
+    m->ctrl('A').type("SMITH\rD4\rCASH\rP\r9\rNEW\r").esc();
+    EXPECT_EQ(m->run(zemb03::run), std::nullopt);
+  }
+  EXPECT_EQ(pc.text(19, 1, 17), "FILES NOT SAVED  ");
+  EXPECT_EQ(kaypro.row(1), blanks(80));
+  for (int r = 1; r <= 22; ++r) EXPECT_EQ(kaypro.row(picture_row(2, r)), pc.row(r)) << "row " << r;
+  EXPECT_EQ(kaypro.row(kAccountRow), pc.row(kAccountRow));
+}
+
 TEST(Kaypro, StatusLineLeavesTheCursorOnTheMessageRow) {
   TestMachine m;
   m.block.machine_type = 2;
