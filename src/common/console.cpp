@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace zembra {
 
@@ -151,14 +152,15 @@ void Console::flush() {
 }
 
 void Console::show_notice() {
-  if (notices_ == nullptr) return;
-  const std::string line = notices_->take_notice();
+  std::string line = notices_ != nullptr ? notices_->take_notice() : std::string();
+  const bool trouble = !line.empty();
+  if (!trouble) line = std::exchange(information_, {});
   if (line.empty()) return;
   for (int c = 1; c < Screen::kColumns; ++c) {
     Cell& cell = screen_.at(Screen::kRows, c);
     cell.ch = c <= static_cast<int>(line.size()) ? line[static_cast<std::size_t>(c - 1)] : ' ';
   }
-  ++screen_.beeps;
+  if (trouble) ++screen_.beeps;
 }
 
 std::string Console::poll_key() {

@@ -73,6 +73,9 @@ class Console {
   // Where lines for the operator come from (the data disc): each is shown once on row 24
   // before the next key, over what stood there, the cursor left where it was.
   void set_notices(NoticeSource* source) { notices_ = source; }
+  // A line that is news but no trouble (where the print jobs went): shown the same way,
+  // once and without a beep, when no trouble is waiting to be shown.
+  void inform(std::string line) { information_ = std::move(line); }
 
   Screen& screen() { return screen_; }
   const Screen& screen() const { return screen_; }
@@ -87,6 +90,7 @@ class Console {
   KeySource& keys_;
   ScreenView* view_;
   NoticeSource* notices_ = nullptr;
+  std::string information_;
   int machine_type_ = 1;
   std::uint8_t fg_ = 7;
   std::uint8_t bg_ = 0;

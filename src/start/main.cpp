@@ -71,13 +71,15 @@ std::unique_ptr<Terminal> open_terminal(std::string& fault) {
 // The session on the terminal. The terminal is given back before this returns, whatever
 // way the session ends; status and, for a fault, one line to tell afterwards.
 int run_session(HandOverBlock& block, Screen& screen, Disc& disc, Destination& printer,
-                ProgramName first, std::unique_ptr<Terminal> terminal, std::string& fault) {
+                const std::string& destination, ProgramName first,
+                std::unique_ptr<Terminal> terminal, std::string& fault) {
   if (terminal == nullptr) terminal = open_terminal(fault);
   if (terminal == nullptr) return kStartFailed;
   try {
     Console console(screen, *terminal, terminal.get());
     const SessionHooks hooks(
-        console, [&terminal](std::string_view line) { terminal->note(line); }, disc, printer);
+        console, [&terminal](std::string_view line) { terminal->note(line); }, disc, printer,
+        destination);
     RealClock clock(console);
     Machine machine(console, disc, printer, clock);
     run_programs(block, machine, first, all_programs());
@@ -216,7 +218,8 @@ int main(int argc, char** argv) {
 
   std::string fault;
   const int status =
-      run_session(block, screen, disc, *printer, start.first, std::move(terminal), fault);
+      run_session(block, screen, disc, *printer, options.printer, start.first, std::move(terminal),
+                  fault);
   // The terminal is back as it was: now a fault can be told.
   if (!fault.empty()) std::fprintf(stderr, "zembra: %s\n", fault.c_str());
   return status;

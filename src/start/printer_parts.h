@@ -45,6 +45,9 @@ std::string spool_job(const std::string& queue, std::string_view bytes, const Sp
 // job's number and the reason, in kPrinterMessageWidth characters.
 std::string kept_message(const std::string& kept_name, const std::string& reason);
 std::string lost_message(const std::string& reason, const std::string& keep_reason);
+// A text for one screen line: no control bytes from a file name, the spooler or the
+// operator's own --printer text.
+std::string one_line(std::string text);
 
 // One page per form feed, 80 columns of Courier, about 66 lines a page.
 std::string render_pdf(std::string_view job, std::string& pdf);

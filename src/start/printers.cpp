@@ -121,19 +121,19 @@ std::string lost_message(const std::string& reason, const std::string& keep_reas
       .substr(0, kPrinterMessageWidth);
 }
 
-}  // namespace printing
-
-namespace {
-
-using Deliver = std::function<std::string(std::string_view job)>;
-
-// The message goes on one screen line: no control bytes from a file name or the spooler.
 std::string one_line(std::string text) {
   for (char& c : text) {
     if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
   }
   return text;
 }
+
+}  // namespace printing
+
+namespace {
+
+using Deliver = std::function<std::string(std::string_view job)>;
+using printing::one_line;
 
 // Gathers a job and hands it whole to its destination when it ends. A job the
 // destination refuses is kept as a text file in the data folder's PRINTER folder.
@@ -151,7 +151,10 @@ class JobPrinter : public Destination {
     // is seen while the destination takes its time.
     if (hooks_.before_job) hooks_.before_job();
     const std::string failure = deliver_(job);
-    if (failure.empty()) return {};
+    if (failure.empty()) {
+      if (hooks_.delivered) hooks_.delivered();
+      return {};
+    }
     std::filesystem::path kept;
     const std::string keep_failure = printing::write_job_file(keep_folder_, ".txt", job, kept);
     const std::string name = kept.filename().string();

@@ -23,6 +23,8 @@ namespace zembra {
 struct PrinterHooks {
   std::function<void()> before_job;
   std::function<void(std::string_view)> log;
+  // After a job the destination took.
+  std::function<void()> delivered;
 };
 
 class Destination : public Printer {

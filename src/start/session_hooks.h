@@ -14,9 +14,10 @@ namespace zembra {
 
 class SessionHooks {
  public:
-  // log: a line for the debug log.
+  // log: a line for the debug log. destination: the --printer text when it is not the
+  // default; the first job that goes out names it once on the screen.
   SessionHooks(Console& console, std::function<void(std::string_view)> log, Disc& disc,
-               Destination& printer);
+               Destination& printer, std::string destination = {});
   ~SessionHooks();
   SessionHooks(const SessionHooks&) = delete;
   SessionHooks& operator=(const SessionHooks&) = delete;

@@ -239,7 +239,7 @@ TEST(PrinterDestinations, WhenTheDataFolderFailsTooTheMessageSaysTheJobIsLost) {
   write_bytes(plain_file, "");
   auto printer = make("dir:" + (plain_file / "out").string(), plain_file / "data");
   std::vector<std::string> log;
-  printer->set_hooks({{}, [&](std::string_view line) { log.emplace_back(line); }});
+  printer->set_hooks({{}, [&](std::string_view line) { log.emplace_back(line); }, {}});
   const std::string message = print(*printer, listing_one);
   EXPECT_EQ(message,
             ("JOB LOST  -  cannot make folder " + (plain_file / "out").string()).substr(0, 54));
@@ -366,7 +366,7 @@ TEST(PrinterDestinations, AFailureGoesWholeToTheLogAndTheScreenIsShownBeforeTheJ
   auto printer = make("lp:nowhere", dir.path());
   std::vector<std::string> log;
   int shown = 0;
-  printer->set_hooks({[&] { ++shown; }, [&](std::string_view line) { log.emplace_back(line); }});
+  printer->set_hooks({[&] { ++shown; }, [&](std::string_view line) { log.emplace_back(line); }, {}});
   const std::string message = print(*printer, listing_one);
   EXPECT_EQ(shown, 1);
   const auto kept = files_in(dir.path() / "PRINTER");

@@ -84,5 +84,39 @@ TEST(SessionHooks, SaveAndPrintJobShowTheScreenBeforeTheyBegin) {
   EXPECT_EQ(terminal.shown.size(), calls);
 }
 
+// A job to a destination the operator chose names it once, at the next key, without a beep;
+// the default destination says nothing.
+TEST(SessionHooks, AJobToAChosenDestinationNamesItOnce) {
+  struct Case {
+    bool chosen;
+    std::string row24_after_first;
+  };
+  for (const Case& c : {Case{true, "PRINT JOBS GO TO file:JOBS.TXT"}, Case{false, ""}}) {
+    SCOPED_TRACE(c.chosen);
+    test::TestMachine m;
+    std::string error;
+    auto printer = make_printer("file:" + (m.dir.path() / "JOBS.TXT").string(), m.dir.path(), error);
+    ASSERT_TRUE(printer) << error;
+    Console console(m.screen, m.keys);
+    Machine machine(console, m.disc, *printer, m.clock);
+    const SessionHooks hooks(
+        console, [](std::string_view) {}, m.disc, *printer, c.chosen ? "file:JOBS.TXT\x07" : "");
+    m.type("ab");
+    for (const char* key : {"a", "b"}) {
+      PrintJob job(*printer);
+      job.line("ONE PAGE");
+      EXPECT_EQ(job.finish(), "");
+      EXPECT_EQ(console.poll_key(), key);
+      if (std::string(key) == "a") {
+        EXPECT_EQ(m.trimmed(24), c.row24_after_first);
+        for (int col = 1; col < 80; ++col) m.screen.at(24, col).ch = ' ';
+      } else {
+        EXPECT_EQ(m.trimmed(24), "");  // once only
+      }
+    }
+    EXPECT_EQ(m.screen.beeps, 0);
+  }
+}
+
 }  // namespace
 }  // namespace zembra
