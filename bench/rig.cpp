@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <set>
 
@@ -29,12 +30,59 @@ std::string read_path(const std::filesystem::path& path) {
 
 }  // namespace
 
+namespace {
+
+double thread_cpu_seconds() {
+  timespec t{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
 std::string ReplayKeys::poll_key() {
+  if (time_keys_) {
+    const double now = thread_cpu_seconds();
+    if (next_ > 0) key_cpu_seconds_.push_back(now - handed_at_);
+    handed_at_ = now;
+  }
   if (next_ >= keys_.size()) {
     ran_out_at_ = WallClock::now();
     throw test::ScriptEnded();
   }
   return keys_[next_++];
+}
+
+std::vector<std::string> session_keys() {
+  const std::string cr = "\r";
+  const std::string bs = "\b";
+  std::vector<std::string> k;
+  auto add = [&](std::initializer_list<std::string> keys) { k.insert(k.end(), keys); };
+  auto type = [&](std::string_view text) {
+    for (char c : text) k.emplace_back(1, c);
+  };
+  // The account data entry selection menu: down to the proof directory and back a step.
+  add({cr, cr, cr, cr, bs, cr, "X"});
+  // The column editor: paging, then entries typed over.
+  add({std::string(1, key::ctrl('N')), std::string(1, key::ctrl('N')),
+       std::string(1, key::ctrl('N')), std::string(1, key::ctrl('P')),
+       std::string(1, key::ctrl('P'))});
+  add({std::string(1, key::ctrl('E'))});
+  type("13");
+  add({cr});
+  for (const char* roll : {"ROLL 7 FRAME 12", "ROLL 7 FRAME 13", "ROLL 8 FRAME 1"}) {
+    type(roll);
+    add({cr});
+    type("12");
+    add({cr, cr, cr, cr});
+  }
+  add({std::string(1, key::ctrl('N')), std::string(1, key::ctrl('P')), "\x1b"});
+  // Back in the menu: the purchaser menu, the separate photograph order summary.
+  add({"X", cr, cr, cr, cr, "X"});
+  const std::string next(1, key::ctrl('N'));
+  const std::string previous(1, key::ctrl('P'));
+  add({next, next, previous, next, previous, previous});
+  return k;
 }
 
 std::vector<std::string> keys_of(std::string_view text) {

@@ -34,6 +34,8 @@ def figure(b):
         return "ESC on an unchanged list to the menu painted (floor: the menu painted + the escape wait): " + label
     if base == "Report":
         return label
+    if base == "EveryKey":
+        return "every key answered, processor us of the slowest key of a run: " + label
     if base == "TrampolineSetUpToEditor":
         return "trampoline: ZEMB01 (screen 11) hands over to ZEMB03, first screen"
     if base == "TrampolineHandOver":
@@ -60,7 +62,9 @@ def main():
             print(f"| {figure(b)} | error: {b.get('error_message', '')} | | |")
             continue
         us, floor, ratio = b.get("us", 0), b.get("floor_us", 0), b.get("ratio", 0)
-        if floor < 0.5:
+        if b["name"].startswith("EveryKey"):
+            ratio_text = f"target under 1000 us (mean key {b.get('mean_us', 0):.1f} us)"
+        elif floor < 0.5:
             ratio_text = "no floor (reads no file)"
         elif ratio < 0.01:
             ratio_text = f"{ratio:.6f}"
