@@ -1,10 +1,12 @@
 // Every key answered: the processor time each program spends on a key, from the key handed
 // to it to its next wait for one (its screen model updated), on the full disc. A key that
 // saves, hands over to the next program or prints counts all of that. The figure is the
-// slowest key of a run (the median over the runs); its target is an absolute one, 1 ms.
+// slowest key of the session (each key's median over the runs); its target is an absolute
+// one, 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,14 @@ std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> 
   std::vector<std::string> all;
   for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
   return all;
+}
+
+// A key as the legend names it.
+std::string key_name(const std::string& k) {
+  if (k == "\x1b") return "ESC";
+  if (k == "\r") return "CR";
+  if (k.size() == 1 && k[0] > 0 && k[0] < 27) return std::string("CTRL-") + char('@' + k[0]);
+  return k;
 }
 
 struct KeySession {
@@ -75,9 +85,8 @@ void EveryKey(benchmark::State& state) {
   if (session.screen != 0) set_up_screen(rig, session.screen);
   rig.start.screen_number = static_cast<std::int16_t>(session.screen);
   const ProgramTable programs = all_programs();
-  std::vector<double> slowest;
-  double all_keys = 0;
-  std::size_t keys = 0;
+  std::vector<std::vector<double>> runs;    // each run's processor seconds, key by key
+  std::vector<std::vector<double>> kernel;  // of which in the kernel
   for (auto _ : state) {
     rig.keys.set(session.keys);
     rig.keys.time_keys(true);
@@ -88,19 +97,40 @@ void EveryKey(benchmark::State& state) {
       state.SkipWithError("the session ended before its keys did");
       break;
     }
-    double sum = 0;
-    for (double s : each) sum += s;
-    slowest.push_back(*std::max_element(each.begin(), each.end()));
-    all_keys += sum;
-    keys += each.size();
-    state.SetIterationTime(sum);
+    runs.push_back(each);
+    kernel.push_back(rig.keys.key_system_seconds());
+    state.SetIterationTime(std::accumulate(each.begin(), each.end(), 0.0));
   }
   rig.keys.time_keys(false);
-  if (slowest.empty()) return;
-  std::sort(slowest.begin(), slowest.end());
-  state.counters["us"] = slowest[slowest.size() / 2] * 1e6;
-  state.counters["worst_us"] = slowest.back() * 1e6;
-  state.counters["mean_us"] = keys > 0 ? all_keys / static_cast<double>(keys) * 1e6 : 0;
+  if (runs.empty()) return;
+  // Each key's median over the runs; the figure is the slowest of them.
+  std::size_t slowest = 0;
+  double slowest_median = 0;
+  double slowest_kernel = 0;
+  double worst = 0;
+  double all = 0;
+  for (std::size_t k = 0; k < session.keys.size(); ++k) {
+    std::vector<double> times;
+    for (const auto& run : runs) times.push_back(run[k]);
+    std::sort(times.begin(), times.end());
+    const double median = times[times.size() / 2];
+    if (median > slowest_median) {
+      slowest_median = median;
+      slowest = k;
+      std::vector<double> in_kernel;
+      for (const auto& run : kernel) in_kernel.push_back(run[k]);
+      std::sort(in_kernel.begin(), in_kernel.end());
+      slowest_kernel = in_kernel[in_kernel.size() / 2];
+    }
+    worst = std::max(worst, times.back());
+    all = std::accumulate(times.begin(), times.end(), all);
+  }
+  state.SetLabel(std::string(session.name) + "; slowest: key " + std::to_string(slowest + 1) +
+                 " (" + key_name(session.keys[slowest]) + ")");
+  state.counters["us"] = slowest_median * 1e6;
+  state.counters["kernel_us"] = slowest_kernel * 1e6;
+  state.counters["worst_us"] = worst * 1e6;
+  state.counters["mean_us"] = all / static_cast<double>(runs.size() * session.keys.size()) * 1e6;
   state.counters["keys"] = static_cast<double>(session.keys.size());
 }
 BENCHMARK(EveryKey)->DenseRange(0, 5)->Iterations(kKeyRuns)->UseManualTime()->Unit(

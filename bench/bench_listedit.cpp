@@ -103,6 +103,47 @@ BENCHMARK(SaveListWithFolderSync)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+// A save of two files (a list and its purchasers) beside the floor of the same safe write of
+// several files as one: each new file synced, a small commit record written and synced, the
+// folder synced before the renames and again after the record goes.
+void SaveListWithCommitFloor(benchmark::State& state) {
+  const ListCase& list = kLists[state.range(0)];
+  state.SetLabel(list.name);
+  Rig rig;
+  open_list(rig, list);
+  rig.keys.set(then_esc(list.change));
+  const Touched touched = rig.trace([&] { rig.run(zemb03::run); });
+  if (touched.written.size() < 2) {
+    state.SkipWithError("a save of one file writes no commit record");
+    return;
+  }
+  const std::filesystem::path folder = touched.written.front().first.parent_path();
+  const std::vector<std::filesystem::path> folders = {folder};
+  const std::vector<std::pair<std::filesystem::path, std::string>> record = {
+      {folder / "COMMIT", std::string(40 * touched.written.size(), 'C')}};
+  measure_prepared(
+      state, [&] { rig.restore(); }, [&] { return rig.timed_run(zemb03::run); },
+      [&] {
+        floor_of(touched);
+        write_files(record);
+        sync_folders(folders);
+        std::filesystem::remove(folder / "COMMIT.copy");
+        sync_folders(folders);
+      });
+  count_files(state, touched);
+}
+// The lists saved with their purchasers (the proof directory and the package table are one
+// file each).
+BENCHMARK(SaveListWithCommitFloor)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(5)
+    ->Arg(6)
+    ->Iterations(kRuns)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
 // ESC on a list that was not changed: no file is written; beside it, the floor of the files
 // the run reads.
 void LeaveUnchangedList(benchmark::State& state) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -38,13 +39,25 @@ double thread_cpu_seconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+double thread_system_seconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_THREAD, &usage);
+  return static_cast<double>(usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_stime.tv_usec) * 1e-6;
+}
+
 }  // namespace
 
 std::string ReplayKeys::poll_key() {
   if (time_keys_) {
     const double now = thread_cpu_seconds();
-    if (next_ > 0) key_cpu_seconds_.push_back(now - handed_at_);
+    const double system = thread_system_seconds();
+    if (next_ > 0) {
+      key_cpu_seconds_.push_back(now - handed_at_);
+      key_system_seconds_.push_back(system - handed_at_system_);
+    }
     handed_at_ = now;
+    handed_at_system_ = system;
   }
   if (next_ >= keys_.size()) {
     ran_out_at_ = WallClock::now();
