@@ -8,14 +8,10 @@
 #include <vector>
 
 #include "support/label_tables.h"
+#include "support/records.h"
 #include "support/test_machine.h"
 
 namespace zembra::test {
-
-// A live 81-byte form record of this text.
-inline std::string form_bytes(std::string_view text) {
-  return std::string(1, '\x09') + fit(text, 80);
-}
 
 // Record r (from 1) of a file's bytes; empty past the end.
 inline std::string record_at(const std::string& bytes, int r, int length = kFormRecordLength) {
