@@ -14,13 +14,15 @@
 #include <optional>
 #include <string>
 
-#include "renderer_capture.h"
 #include "rig.h"
 #include "start/key_decoder.h"
 #include "start/terminal.h"
+#include "support/renderer_capture.h"
 
 namespace zembra::bench {
 namespace {
+
+using test::PtyCapture;
 
 struct Stop {};
 

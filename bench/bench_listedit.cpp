@@ -62,18 +62,33 @@ void LoadList(benchmark::State& state) {
 BENCHMARK(LoadList)->DenseRange(0, 6)->Iterations(kRuns)->UseManualTime()->Unit(
     benchmark::kMicrosecond);
 
-void SaveList(benchmark::State& state) {
+// A save of the list (its change, then ESC) beside the floor of the files it read and
+// replaced; more_of(touched) gives what else the floor does after that.
+template <class MoreOf>
+void measure_save(benchmark::State& state, std::size_t least_written, const char* too_few,
+                  MoreOf&& more_of) {
   const ListCase& list = kLists[state.range(0)];
   state.SetLabel(list.name);
   Rig rig;
   open_list(rig, list);
   rig.keys.set(then_esc(list.change));
   const Touched touched = rig.trace([&] { rig.run(zemb03::run); });
-  if (touched.written.empty()) state.SkipWithError("the run wrote nothing");
+  if (touched.written.size() < least_written) {
+    state.SkipWithError(too_few);
+    return;
+  }
+  auto more = more_of(touched);
   measure_prepared(
       state, [&] { rig.restore(); }, [&] { return rig.timed_run(zemb03::run); },
-      [&] { floor_of(touched); });
+      [&] {
+        floor_of(touched);
+        more();
+      });
   count_files(state, touched);
+}
+
+void SaveList(benchmark::State& state) {
+  measure_save(state, 1, "the run wrote nothing", [](const Touched&) { return [] {}; });
 }
 BENCHMARK(SaveList)->DenseRange(0, 6)->Iterations(kRuns)->UseManualTime()->Unit(
     benchmark::kMicrosecond);
@@ -81,24 +96,41 @@ BENCHMARK(SaveList)->DenseRange(0, 6)->Iterations(kRuns)->UseManualTime()->Unit(
 // The same save beside a floor that also syncs the folder once: the safe write of the data
 // disc syncs the folder after its renames, one disc flush more than the floor above.
 void SaveListWithFolderSync(benchmark::State& state) {
-  const ListCase& list = kLists[state.range(0)];
-  state.SetLabel(list.name);
-  Rig rig;
-  open_list(rig, list);
-  rig.keys.set(then_esc(list.change));
-  const Touched touched = rig.trace([&] { rig.run(zemb03::run); });
-  if (touched.written.empty()) state.SkipWithError("the run wrote nothing");
-  const std::vector<std::filesystem::path> folders = {touched.written.front().first.parent_path()};
-  measure_prepared(
-      state, [&] { rig.restore(); }, [&] { return rig.timed_run(zemb03::run); },
-      [&] {
-        floor_of(touched);
-        sync_folders(folders);
-      });
-  count_files(state, touched);
+  measure_save(state, 1, "the run wrote nothing", [](const Touched& touched) {
+    return [folders = std::vector<std::filesystem::path>{
+                touched.written.front().first.parent_path()}] { sync_folders(folders); };
+  });
 }
 BENCHMARK(SaveListWithFolderSync)
     ->DenseRange(0, 6)
+    ->Iterations(kRuns)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// A save of two files (a list and its purchasers) beside the floor of the same safe write of
+// several files as one: each new file synced, a small commit record written and synced, the
+// folder synced before the renames and again after the record goes.
+void SaveListWithCommitFloor(benchmark::State& state) {
+  measure_save(state, 2, "a save of one file writes no commit record", [](const Touched& touched) {
+    const std::filesystem::path folder = touched.written.front().first.parent_path();
+    return [folder, folders = std::vector<std::filesystem::path>{folder},
+            record = std::vector<std::pair<std::filesystem::path, std::string>>{
+                {folder / "COMMIT", std::string(40 * touched.written.size(), 'C')}}] {
+      write_files(record);
+      sync_folders(folders);
+      std::filesystem::remove(folder / "COMMIT.copy");
+      sync_folders(folders);
+    };
+  });
+}
+// The lists saved with their purchasers (the proof directory and the package table are one
+// file each).
+BENCHMARK(SaveListWithCommitFloor)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(5)
+    ->Arg(6)
     ->Iterations(kRuns)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

@@ -16,12 +16,15 @@
 #include <string>
 #include <vector>
 
-#include "renderer_capture.h"
 #include "rig.h"
 #include "start/terminal.h"
+#include "support/renderer_capture.h"
 
 namespace zembra::bench {
 namespace {
+
+using test::floor_bytes;
+using test::PtyCapture;
 
 // What each show sent and what it needed at the least.
 struct Tally {
@@ -93,38 +96,6 @@ class CountingView : public ScreenView {
   int left_;
   Screen last_;  // the terminal starts blank, as a fresh model
 };
-
-std::vector<std::string> session_keys() {
-  const std::string cr = "\r";
-  const std::string bs = "\b";
-  std::vector<std::string> k;
-  auto add = [&](std::initializer_list<std::string> keys) { k.insert(k.end(), keys); };
-  auto type = [&](std::string_view text) {
-    for (char c : text) k.emplace_back(1, c);
-  };
-  // The account data entry selection menu: down to the proof directory and back a step.
-  add({cr, cr, cr, cr, bs, cr, "X"});
-  // The column editor: paging, then entries typed over.
-  add({std::string(1, key::ctrl('N')), std::string(1, key::ctrl('N')),
-       std::string(1, key::ctrl('N')), std::string(1, key::ctrl('P')),
-       std::string(1, key::ctrl('P'))});
-  add({std::string(1, key::ctrl('E'))});
-  type("13");
-  add({cr});
-  for (const char* roll : {"ROLL 7 FRAME 12", "ROLL 7 FRAME 13", "ROLL 8 FRAME 1"}) {
-    type(roll);
-    add({cr});
-    type("12");
-    add({cr, cr, cr, cr});
-  }
-  add({std::string(1, key::ctrl('N')), std::string(1, key::ctrl('P')), "\x1b"});
-  // Back in the menu: the purchaser menu, the separate photograph order summary.
-  add({"X", cr, cr, cr, cr, "X"});
-  const std::string next(1, key::ctrl('N'));
-  const std::string previous(1, key::ctrl('P'));
-  add({next, next, previous, next, previous, previous});
-  return k;
-}
 
 // The terminal sizes and the hand-over block's colours the session runs in.
 struct RenderCase {

@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <set>
 
@@ -29,12 +31,71 @@ std::string read_path(const std::filesystem::path& path) {
 
 }  // namespace
 
+namespace {
+
+double thread_cpu_seconds() {
+  timespec t{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double thread_system_seconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_THREAD, &usage);
+  return static_cast<double>(usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_stime.tv_usec) * 1e-6;
+}
+
+}  // namespace
+
 std::string ReplayKeys::poll_key() {
+  if (time_keys_) {
+    const double now = thread_cpu_seconds();
+    const double system = thread_system_seconds();
+    if (next_ > 0) {
+      key_cpu_seconds_.push_back(now - handed_at_);
+      key_system_seconds_.push_back(system - handed_at_system_);
+    }
+    handed_at_ = now;
+    handed_at_system_ = system;
+  }
   if (next_ >= keys_.size()) {
     ran_out_at_ = WallClock::now();
     throw test::ScriptEnded();
   }
   return keys_[next_++];
+}
+
+std::vector<std::string> session_keys() {
+  const std::string cr = "\r";
+  const std::string bs = "\b";
+  std::vector<std::string> k;
+  auto add = [&](std::initializer_list<std::string> keys) { k.insert(k.end(), keys); };
+  auto type = [&](std::string_view text) {
+    for (char c : text) k.emplace_back(1, c);
+  };
+  // The account data entry selection menu: down to the proof directory and back a step.
+  add({cr, cr, cr, cr, bs, cr, "X"});
+  // The column editor: paging, then entries typed over.
+  add({std::string(1, key::ctrl('N')), std::string(1, key::ctrl('N')),
+       std::string(1, key::ctrl('N')), std::string(1, key::ctrl('P')),
+       std::string(1, key::ctrl('P'))});
+  add({std::string(1, key::ctrl('E'))});
+  type("13");
+  add({cr});
+  for (const char* roll : {"ROLL 7 FRAME 12", "ROLL 7 FRAME 13", "ROLL 8 FRAME 1"}) {
+    type(roll);
+    add({cr});
+    type("12");
+    add({cr, cr, cr, cr});
+  }
+  add({std::string(1, key::ctrl('N')), std::string(1, key::ctrl('P')), "\x1b"});
+  // Back in the menu: the purchaser menu, the separate photograph order summary.
+  add({"X", cr, cr, cr, cr, "X"});
+  const std::string next(1, key::ctrl('N'));
+  const std::string previous(1, key::ctrl('P'));
+  add({next, next, previous, next, previous, previous});
+  return k;
 }
 
 std::vector<std::string> keys_of(std::string_view text) {

@@ -34,17 +34,35 @@ class ReplayKeys : public KeySource {
   void rewind() {
     next_ = 0;
     ran_out_at_.reset();
+    key_cpu_seconds_.clear();
+    key_system_seconds_.clear();
   }
   std::size_t left() const { return keys_.size() - next_; }
   // When the program asked for a key the script does not have: it was waiting for the
   // operator from then on.
   std::optional<WallClock::time_point> ran_out_at() const { return ran_out_at_; }
+  // The processor time the program spent on each key: from the key handed to it to its
+  // next wait (its screen model updated by then). Off unless asked for: the clock read costs
+  // as much as a typed key does.
+  void time_keys(bool on) { time_keys_ = on; }
+  const std::vector<double>& key_cpu_seconds() const { return key_cpu_seconds_; }
+  // Of that, the time in the kernel (the syncs of a save are most of it).
+  const std::vector<double>& key_system_seconds() const { return key_system_seconds_; }
 
  private:
   std::vector<std::string> keys_;
   std::size_t next_ = 0;
   std::optional<WallClock::time_point> ran_out_at_;
+  bool time_keys_ = false;
+  double handed_at_ = 0;  // this thread's processor seconds when the last key went out
+  double handed_at_system_ = 0;
+  std::vector<double> key_cpu_seconds_;
+  std::vector<double> key_system_seconds_;
 };
+
+// The scripted session of an operator: the menus, the proof directory paged, entries typed
+// over and saved, the order summary paged.
+std::vector<std::string> session_keys();
 
 // Keys: every character of text is one key.
 std::vector<std::string> keys_of(std::string_view text);

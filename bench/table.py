@@ -28,12 +28,18 @@ def figure(b):
         return "ZEMB03 save: " + label
     if base == "SaveListWithFolderSync":
         return "ZEMB03 save, floor with one folder sync: " + label
+    if base == "SaveListWithCommitFloor":
+        return "ZEMB03 save of two files, floor with the commit record and two folder syncs: " + label
+    if base == "LeaveUnchangedList":
+        return "ZEMB03 ESC on an unchanged list (nothing written): " + label
     if base == "KeyInField":
         return "ZEMB03 one key in a field (us per key; floor: the run without typing): " + label
     if base == "EscOnUnchangedList":
         return "ESC on an unchanged list to the menu painted (floor: the menu painted + the escape wait): " + label
     if base == "Report":
         return label
+    if base == "EveryKey":
+        return "every key answered, processor us of the slowest key (its median): " + label
     if base == "TrampolineSetUpToEditor":
         return "trampoline: ZEMB01 (screen 11) hands over to ZEMB03, first screen"
     if base == "TrampolineHandOver":
@@ -60,7 +66,11 @@ def main():
             print(f"| {figure(b)} | error: {b.get('error_message', '')} | | |")
             continue
         us, floor, ratio = b.get("us", 0), b.get("floor_us", 0), b.get("ratio", 0)
-        if floor < 0.5:
+        if b["name"].startswith("EveryKey"):
+            ratio_text = (f"target under 1000 us (in the kernel {b.get('kernel_us', 0):.0f} us; "
+                          f"mean key {b.get('mean_us', 0):.1f} us, "
+                          f"slowest run of any key {b.get('worst_us', 0):.0f} us)")
+        elif floor < 0.5:
             ratio_text = "no floor (reads no file)"
         elif ratio < 0.01:
             ratio_text = f"{ratio:.6f}"

@@ -32,14 +32,20 @@ namespace {
 
 using namespace zembra;
 
-constexpr int kStartFailed = 2;
+// What the command exits with: a session ended by a signal exits as the shell reports one.
+enum ExitStatus : int {
+  kSucceeded = EXIT_SUCCESS,
+  kFailed = EXIT_FAILURE,
+  kStartFailed = 2,
+  kEndedBySignal = 128,
+};
 
 std::string env(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
 }
 
-int complain(const std::string& line) {
+ExitStatus complain(const std::string& line) {
   std::fprintf(stderr, "zembra: %s\n", line.c_str());
   return kStartFailed;
 }
@@ -83,15 +89,15 @@ int run_session(HandOverBlock& block, Screen& screen, Disc& disc, Destination& p
     RealClock clock(console);
     Machine machine(console, disc, printer, clock);
     run_programs(block, machine, first, all_programs());
-    return EXIT_SUCCESS;
+    return kSucceeded;
   } catch (const SessionEnded& ended) {
-    return 128 + ended.signal_number;
+    return kEndedBySignal + ended.signal_number;
   } catch (const std::exception& e) {
     fault = e.what();
-    return EXIT_FAILURE;
+    return kFailed;
   } catch (...) {
     fault = "the session ended on an unexpected error";
-    return EXIT_FAILURE;
+    return kFailed;
   }
 }
 
@@ -136,11 +142,11 @@ int main(int argc, char** argv) {
   const Options& options = parsed.options;
   if (options.help) {
     std::fputs(usage_text().c_str(), stdout);
-    return EXIT_SUCCESS;
+    return kSucceeded;
   }
   if (options.version) {
     std::puts("zembra 1.23");
-    return EXIT_SUCCESS;
+    return kSucceeded;
   }
 
   std::string error;
@@ -193,12 +199,12 @@ int main(int argc, char** argv) {
           });
     } catch (const SessionEnded& ended) {
       terminal.reset();
-      return 128 + ended.signal_number;
+      return kEndedBySignal + ended.signal_number;
     } catch (const std::exception& e) {
       terminal.reset();  // the terminal back first, then the fault told
       return complain(e.what());
     }
-    if (!chosen) return EXIT_SUCCESS;
+    if (!chosen) return kSucceeded;
     opened = *chosen;
   }
 

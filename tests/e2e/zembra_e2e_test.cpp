@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "support/records.h"
 #include "support/test_machine.h"
 #include "tmux.h"
 
@@ -32,13 +33,7 @@ std::string read_file(const std::filesystem::path& path) {
   return s.str();
 }
 
-// A form record of the master initialization file: status and 80 characters.
-std::string form_record(char status, const std::string& text) {
-  std::string r(81, ' ');
-  r[0] = status;
-  r.replace(1, std::min<std::size_t>(text.size(), 80), text.substr(0, 80));
-  return r;
-}
+using test::form_bytes;
 
 class Session : public ::testing::Test {
  protected:
@@ -107,13 +102,13 @@ class Session : public ::testing::Test {
     std::string master;
     for (int r = 1; r <= 34; ++r) {
       if (r == 31) {
-        master += form_record(9, "PORTRAITS BY ANN");
+        master += form_bytes("PORTRAITS BY ANN");
       } else if (labelled && r == 3) {
-        master += form_record(9, "SMITH WEDDING 1987");
+        master += form_bytes("SMITH WEDDING 1987");
       } else if (labelled && r == 4) {
-        master += form_record(9, "DISC 1 OF 2");
+        master += form_bytes("DISC 1 OF 2");
       } else if (r >= 32) {
-        master += form_record(9, "");
+        master += form_bytes("");
       } else {
         master += std::string(81, '\0');
       }

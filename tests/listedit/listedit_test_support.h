@@ -11,6 +11,7 @@
 #include "common/key_legend.h"
 #include "common/report_screen.h"
 #include "listedit/listedit.h"
+#include "support/records.h"
 #include "support/test_machine.h"
 
 namespace zembra::test {
@@ -69,11 +70,7 @@ inline Record nde(const std::string& name) {
 }
 inline Record fde(int purchaser, int size, const std::string& kind, const std::string& qty,
                   const std::string& proof) {
-  return record(kFde, {{"", static_cast<std::int16_t>(purchaser)},
-                       {"", static_cast<std::int16_t>(size)},
-                       {kind},
-                       {qty},
-                       {proof}});
+  return purchase(purchaser, size, kind, qty, proof);
 }
 inline Record mde(int purchaser, const std::string& date, const std::string& amount) {
   return record(

@@ -4,16 +4,14 @@
 #include <string>
 
 #include "menu/menu.h"
+#include "support/records.h"
 #include "support/test_machine.h"
 
 namespace zembra::test {
 
 // The master initialization file with a label in records 3 and 4.
 inline std::string labelled_master(const std::string& line1, const std::string& line2) {
-  std::string bytes(2 * kFormRecordLength, '\0');
-  bytes += '\x09' + fit(line1, 80);
-  bytes += '\x09' + fit(line2, 80);
-  return bytes;
+  return form_bytes({{3, line1}, {4, line2}});
 }
 
 inline void put_label(TestMachine& m, const std::string& line1 = "SMITH STUDIO DISC 1",

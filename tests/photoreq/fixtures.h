@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/records.h"
 #include "support/test_machine.h"
 
 namespace zembra::test {
@@ -15,15 +16,6 @@ inline Record size_def(const std::string& name) {
 inline Record proof(const std::string& roll, const std::string& frame, const std::string& format,
                     const std::string& description = "", const std::string& mask = "") {
   return record(kIde, {{description, 0}, {roll, 0}, {frame, 0}, {format, 0}, {mask, 0}});
-}
-
-inline Record purchase(int purchaser, int size, const std::string& kind,
-                       const std::string& quantity, const std::string& proof_number) {
-  return record(kFde, {{"", static_cast<std::int16_t>(purchaser)},
-                       {"", static_cast<std::int16_t>(size)},
-                       {kind, 0},
-                       {quantity, 0},
-                       {proof_number, 0}});
 }
 
 inline Record folio(int size, const std::string& style, const std::vector<std::string>& proofs) {
@@ -53,23 +45,14 @@ inline std::string album_pages(int b, const std::vector<Record>& pages) {
   return bytes + list_bytes(kApr, pages);
 }
 
-inline std::string form_record(std::uint8_t status, const std::string& text) {
-  return std::string(1, static_cast<char>(status)) + fit(text, 80);
-}
-
 // Studio identification lines, the date and the customer's fact sheet.
 inline void put_header_data(TestMachine& m) {
-  std::string master(30 * 81, '\0');
-  std::string date_text = blanks(20) + "12/22/2026";
-  master.replace(0, 81, form_record(9, date_text));
-  master += form_record(9, fit("PHOTO STUDIO", 40) + fit("1 MAIN STREET", 40));
-  master += form_record(9, fit("SPRINGFIELD", 40) + fit("555-0100", 40));
-  master += form_record(9, fit("LINE FIVE", 40));
-  master += form_record(9, fit("STUDIO NAME FOR NEG LABELS", 40));
-  m.put_file("B:MASINT.ZEM", master);
-  std::string cust(3 * 81, '\0');
-  cust += form_record(9, fit("A1234", 50) + fit("SMITHSONIAN-JON", 15));
-  m.put_file("B:CUST05.ZEM", cust);
+  m.put_file("B:MASINT.ZEM", form_bytes({{1, blanks(20) + "12/22/2026"},
+                                         {31, fit("PHOTO STUDIO", 40) + fit("1 MAIN STREET", 40)},
+                                         {32, fit("SPRINGFIELD", 40) + fit("555-0100", 40)},
+                                         {33, fit("LINE FIVE", 40)},
+                                         {34, fit("STUDIO NAME FOR NEG LABELS", 40)}}));
+  m.put_file("B:CUST05.ZEM", form_bytes({{4, fit("A1234", 50) + fit("SMITHSONIAN-JON", 15)}}));
 }
 
 inline void put_sizes(TestMachine& m) {

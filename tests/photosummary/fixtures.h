@@ -4,34 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "support/records.h"
 #include "support/test_machine.h"
 
 namespace zembra::test {
 
-inline Record purchase(int purchaser, int size, const std::string& kind,
-                       const std::string& quantity, const std::string& proof_number) {
-  return record(kFde, {{"", static_cast<std::int16_t>(purchaser)},
-                       {"", static_cast<std::int16_t>(size)},
-                       {kind, 0},
-                       {quantity, 0},
-                       {proof_number, 0}});
-}
-
-inline std::string form_record(const std::string& text) {
-  return std::string(1, '\x09') + fit(text, 80);
-}
-
 inline void open_account(TestMachine& m) {
   m.block.account_number = 5;
   m.block.screen_number = 36;
-  std::string master(30 * 81, '\0');
-  master.replace(0, 81, form_record(blanks(20) + "12/22/2026"));
-  master += form_record(fit("PHOTO STUDIO", 40) + fit("1 MAIN STREET", 40));
-  master += form_record(fit("SPRINGFIELD", 40) + fit("555-0100", 40));
-  master += form_record(fit("LINE FIVE", 40));
-  m.put_file("B:MASINT.ZEM", master);
-  m.put_file("B:CUST05.ZEM", std::string(3 * 81, '\0') +
-                                 form_record(fit("A1234", 50) + fit("SMITHSONIAN-JON", 15)));
+  m.put_file("B:MASINT.ZEM", form_bytes({{1, blanks(20) + "12/22/2026"},
+                                         {31, fit("PHOTO STUDIO", 40) + fit("1 MAIN STREET", 40)},
+                                         {32, fit("SPRINGFIELD", 40) + fit("555-0100", 40)},
+                                         {33, fit("LINE FIVE", 40)}}));
+  m.put_file("B:CUST05.ZEM", form_bytes({{4, fit("A1234", 50) + fit("SMITHSONIAN-JON", 15)}}));
   std::vector<Record> sizes;
   for (const char* n : {"3X5", "5X7 GLOSS", "8X10"}) sizes.push_back(record(kFint, {{n, 0}}));
   m.put_file("B:FINT.ZEM", list_bytes(kFint, sizes));

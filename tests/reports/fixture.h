@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "reports/reports.h"
+#include "support/records.h"
 #include "support/test_machine.h"
 
 namespace zembra::test {
@@ -19,22 +20,6 @@ inline Field X(std::int16_t index) {
 
 inline void put_list(TestMachine& m, const Layout& layout, const std::vector<Record>& records) {
   m.put_file(list_file_name(m.block, layout), list_bytes(layout, records));
-}
-
-// Form records of an 81-byte form file: record number to its 80-character text.
-inline std::string form_bytes(const std::map<int, std::string>& records) {
-  const int last = records.empty() ? 0 : records.rbegin()->first;
-  std::string out;
-  for (int r = 1; r <= last; ++r) {
-    const auto it = records.find(r);
-    if (it == records.end()) {
-      out += std::string(81, '\0');
-    } else {
-      out += static_cast<char>(9);
-      out += fit(it->second, 80);
-    }
-  }
-  return out;
 }
 
 // 6- or 9-byte records of the work file: each count two bytes, low first, then a blank.

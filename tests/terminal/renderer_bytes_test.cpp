@@ -10,15 +10,15 @@
 #include <ostream>
 #include <string>
 
-#include "../../bench/renderer_capture.h"
 #include "start/terminal.h"
+#include "support/renderer_capture.h"
 
 namespace zembra {
 namespace {
 
-using bench::cup_length;
-using bench::floor_bytes;
-using bench::PtyCapture;
+using test::cup_length;
+using test::floor_bytes;
+using test::PtyCapture;
 
 // TERM for the terminal under test, put back afterwards.
 class TermVariable {

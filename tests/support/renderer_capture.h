@@ -19,7 +19,7 @@
 
 #include "common/screen.h"
 
-namespace zembra::bench {
+namespace zembra::test {
 
 class PtyCapture {
  public:
@@ -132,4 +132,4 @@ inline std::size_t floor_bytes(const Screen& before, const Screen& after, int to
   return bytes;
 }
 
-}  // namespace zembra::bench
+}  // namespace zembra::test

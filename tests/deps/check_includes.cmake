@@ -1,0 +1,63 @@
+cmake_minimum_required(VERSION 3.20)
+
+# The dependency rule, read from every source's #include lines: a program folder includes
+# only its own headers and the shared layer's; the disc library only the shared layer's; the
+# shared layer nothing above it; the tools and the start may use the rest.
+# cmake -DSRC_DIR=<the src folder> -P check_includes.cmake: fails naming each offending include.
+
+set(programs menu setup listedit formedit photoreq photosummary tutorial reports)
+set(all_folders common library tools start ${programs})
+
+set(allowed_common common)
+set(allowed_library library common)
+foreach(program IN LISTS programs)
+  set(allowed_${program} ${program} common)
+endforeach()
+set(allowed_tools ${all_folders})
+set(allowed_start ${all_folders})
+
+file(GLOB_RECURSE sources RELATIVE ${SRC_DIR} ${SRC_DIR}/*.h ${SRC_DIR}/*.cpp)
+list(SORT sources)
+set(offences 0)
+foreach(source IN LISTS sources)
+  string(REGEX MATCH "^[^/]+" folder "${source}")
+  if(NOT folder IN_LIST all_folders OR source STREQUAL folder)
+    message(SEND_ERROR "src/${source}: in no folder the rule knows")
+    math(EXPR offences "${offences} + 1")
+    continue()
+  endif()
+  get_filename_component(source_dir ${SRC_DIR}/${source} DIRECTORY)
+  file(STRINGS ${SRC_DIR}/${source} lines)
+  set(number 0)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
+      continue()
+    endif()
+    set(included "${CMAKE_MATCH_1}")
+    # A path from the src folder, or one relative to the including file.
+    string(REGEX MATCH "^[^/]+" first "${included}")
+    set(target "")
+    if(first IN_LIST all_folders AND NOT first STREQUAL included)
+      set(target ${first})
+    elseif(EXISTS ${source_dir}/${included})
+      get_filename_component(resolved ${source_dir}/${included} ABSOLUTE)
+      file(RELATIVE_PATH from_src ${SRC_DIR} ${resolved})
+      string(REGEX MATCH "^[^/]+" target "${from_src}")
+    endif()
+    if(target STREQUAL "")
+      continue()  # the system's and the libraries' headers
+    endif()
+    if(NOT target IN_LIST allowed_${folder})
+      string(REPLACE ";" " and " may "${allowed_${folder}}")
+      message(SEND_ERROR
+        "src/${source}:${number}: includes \"${included}\" from ${target}: ${folder} may include only ${may}")
+      math(EXPR offences "${offences} + 1")
+    endif()
+  endforeach()
+endforeach()
+list(LENGTH sources count)
+if(offences GREATER 0)
+  message(FATAL_ERROR "${offences} include(s) break the dependency rule")
+endif()
+message(STATUS "${count} sources keep the dependency rule")
