@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/field_typing.h"
 #include "common/pricing.h"
 #include "formedit/form_tables.h"
 #include "formedit/formedit.h"
@@ -17,10 +18,6 @@
 namespace zembra::zemb04 {
 namespace {
 
-constexpr char kCtrlL = key::ctrl('L');
-constexpr char kCtrlN = key::ctrl('N');
-constexpr char kCtrlP = key::ctrl('P');
-constexpr char kCtrlR = key::ctrl('R');
 constexpr int kMessageWidth = 60;
 constexpr int kPrintLines = 21;
 constexpr int kAlbumScreen = 21;
@@ -30,6 +27,40 @@ constexpr int kCoverStep = 3;
 
 // What a field's editing ended with.
 enum class Next { Forward, Back, Again, Save, SaveAndStay, NextCover, PreviousCover };
+
+// The keys that end a field: ESC saves and leaves, CTRL-R saves and stays, CTRL-L prints
+// (the field then starts anew); on the album screen CTRL-N and CTRL-P step the cover.
+struct FieldCommand {
+  char key;
+  Next next;
+};
+constexpr std::array<FieldCommand, 5> kFieldCommands = {{
+    {key::kEscape, Next::Save},
+    {key::ctrl('R'), Next::SaveAndStay},
+    {key::ctrl('L'), Next::Again},
+    {key::ctrl('N'), Next::NextCover},
+    {key::ctrl('P'), Next::PreviousCover},
+}};
+constexpr std::string_view kFormKeys = "\x1b\x12\x0c";
+constexpr std::string_view kAlbumKeys = "\x1b\x12\x0c\x0e\x10";
+
+Next command_next(char key) {
+  for (const FieldCommand& c : kFieldCommands) {
+    if (c.key == key) return c.next;
+  }
+  return Next::Again;
+}
+
+// Integers take digits, decimals a point and two places more, text any printable character;
+// DEL wipes what was typed and backspace on an empty field goes to the one before.
+TypingRules typing_rules(const FormField& f, bool album) {
+  return {.width = static_cast<std::size_t>(std::max(0, f.length)),
+          .chars = f.type == 1 || f.type == 2 ? FieldChars::Digits : FieldChars::Printable,
+          .decimal = f.type == 2,
+          .commands = album ? kAlbumKeys : kFormKeys,
+          .delete_key = DeleteKey::Clears,
+          .back_out = true};
+}
 
 // Characters the console and the printer take as they are; anything else shows as a blank,
 // so that a damaged record cannot move the cursor or feed the printer's paper.
@@ -85,7 +116,13 @@ class FormEditor {
   void show_field_value(std::size_t i);
   int remove_carets(std::size_t i);
 
+  // Editing one field, in its steps.
   Next edit(std::size_t i);
+  void show_carets(std::size_t i);
+  void restore_if_erased(std::size_t i);
+  bool refuse_rate(std::size_t i, FieldTyping& typing);
+  void end_field(std::size_t i, const std::string& typed);
+  void back_out(std::size_t i);
   void print_form();
   std::string write_form(bool with_directory);
   void write_records(RecordFile& file) const;
@@ -231,136 +268,88 @@ int FormEditor::remove_carets(std::size_t i) {
   return static_cast<int>(text.size());
 }
 
-Next FormEditor::edit(std::size_t i) {
+void FormEditor::show_carets(std::size_t i) {
   const FormField& f = field(i);
   place_cursor(i);
-  if (f.kind != 3) {
-    to_caret_line(i);
-    console_.write(repeat('^', static_cast<std::size_t>(f.length)));
-    if (kaypro_) {
-      console_.write('\v');
-      cursor_left(f.length);
-    } else {
-      console_.move_to(f.row, f.column + 1);
-    }
+  if (f.kind == 3) return;
+  to_caret_line(i);
+  console_.write(repeat('^', static_cast<std::size_t>(f.length)));
+  if (kaypro_) {
+    console_.write('\v');
+    cursor_left(f.length);
+  } else {
+    console_.move_to(f.row, f.column + 1);
   }
-  std::string typed;
-  bool point = false;
-  int after_point = 0;
+}
+
+// Leaving with nothing typed: what the typing erased is shown again.
+void FormEditor::restore_if_erased(std::size_t i) {
+  if (typing_shown_) show_field_value(i);
   typing_shown_ = false;
+}
 
-  // Leaving with nothing typed: what the typing erased is shown again.
-  auto restore_if_erased = [&] {
-    if (typing_shown_) show_field_value(i);
+// A rate the form cannot take: the field shows its value again and waits for another.
+bool FormEditor::refuse_rate(std::size_t i, FieldTyping& typing) {
+  if (typing.text().empty() || !is_rate(i) || rate_accepted(typing.text())) return false;
+  typing_shown_ = true;
+  restore_if_erased(i);
+  typing.clear();
+  show_error(kRateRefused);
+  place_cursor(i);
+  return true;
+}
+
+// CR: what was typed becomes the value, blanked out to the field's width.
+void FormEditor::end_field(std::size_t i, const std::string& typed) {
+  if (typed.empty()) {
+    restore_if_erased(i);
+  } else {
+    const int w = width(i);
+    values_[i] = fit(typed, static_cast<std::size_t>(field(i).length));
+    console_.write(blanks(static_cast<std::size_t>(w) - typed.size()));
+    cursor_left(w);
     typing_shown_ = false;
-  };
+  }
+  remove_carets(i);
+}
 
+// Backspace on an empty field, for the field before; a date under its task (caret kind 4)
+// is written again over the carets' place.
+void FormEditor::back_out(std::size_t i) {
+  const FormField& f = field(i);
+  restore_if_erased(i);
+  const int written = remove_carets(i);
+  if (f.kind != 4) return;
+  if (kaypro_) {
+    cursor_left(written);
+    console_.write('\v');
+  } else {
+    console_.move_to(f.row, f.column + 1);
+  }
+  console_.write(shown(values_[i]));
+}
+
+Next FormEditor::edit(std::size_t i) {
+  show_carets(i);
+  FieldTyping typing(typing_rules(field(i), table_.screen == kAlbumScreen));
+  typing_shown_ = false;
   for (;;) {
-    const std::string k = console_.wait_key();
-    if (k.size() != 1) continue;
-    const char c = k[0];
-    switch (c) {
-      case key::kEscape:
-        return Next::Save;
-      case kCtrlR:
-        return Next::SaveAndStay;
-      case kCtrlL:
-        return Next::Again;  // the caller prints, then the field starts anew
-      case kCtrlN:
-      case kCtrlP:
-        if (table_.screen != kAlbumScreen) break;
-        return c == kCtrlN ? Next::NextCover : Next::PreviousCover;
-      case key::kReturn: {
-        if (!typed.empty() && is_rate(i) && !rate_accepted(typed)) {
-          // Refused: the field shows its value again and waits for a rate it can take.
-          typing_shown_ = true;
-          restore_if_erased();
-          typed.clear();
-          point = false;
-          after_point = 0;
-          show_error(kRateRefused);
-          place_cursor(i);
-          break;
-        }
-        if (typed.empty()) {
-          restore_if_erased();
-        } else {
-          const int w = width(i);
-          values_[i] = fit(typed, static_cast<std::size_t>(f.length));
-          console_.write(blanks(static_cast<std::size_t>(w) - typed.size()));
-          cursor_left(w);
-          typing_shown_ = false;
-        }
-        remove_carets(i);
-        return Next::Forward;
-      }
-      case key::kBackspace: {
-        if (typed.empty()) {
-          restore_if_erased();
-          const int written = remove_carets(i);
-          if (f.kind == 4) {
-            if (kaypro_) {
-              cursor_left(written);
-              console_.write('\v');
-            } else {
-              console_.move_to(f.row, f.column + 1);
-            }
-            console_.write(shown(values_[i]));
-          }
-          return Next::Back;
-        }
-        const char dropped = typed.back();
-        typed.pop_back();
-        if (f.type == 2) {
-          if (dropped == '.') {
-            point = false;
-            after_point = 0;
-          } else if (point) {
-            --after_point;
-          }
-        }
-        console_.back_step();
-        console_.write(' ');
-        console_.back_step();
-        break;
-      }
-      case key::kDelete:
-        for (std::size_t n = 0; n < typed.size(); ++n) {
-          console_.back_step();
-          console_.write(' ');
-          console_.back_step();
-        }
-        typed.clear();
-        point = false;
-        after_point = 0;
-        break;
-      default: {
-        if (typed.size() >= static_cast<std::size_t>(f.length)) break;
-        bool take = false;
-        const bool digit = c >= '0' && c <= '9';
-        switch (f.type) {
-          case 1:
-            take = digit;
-            break;
-          case 2:
-            if (c == '.') {
-              take = !point;
-              if (take) point = true;
-            } else if (digit) {
-              take = !point || after_point < 2;
-              if (take && point) ++after_point;
-            }
-            break;
-          default:
-            take = c >= ' ' && c <= '~';
-            break;
-        }
-        if (!take) break;
-        typed += c;
-        console_.write(c);
+    const TypingStep step = type_key(console_, typing);
+    switch (step.event) {
+      case TypingEvent::Taken:
         typing_shown_ = true;
         break;
-      }
+      case TypingEvent::Command:
+        return command_next(step.key);
+      case TypingEvent::BackedOut:
+        back_out(i);
+        return Next::Back;
+      case TypingEvent::Ended:
+        if (refuse_rate(i, typing)) break;
+        end_field(i, typing.text());
+        return Next::Forward;
+      default:
+        break;
     }
   }
 }
