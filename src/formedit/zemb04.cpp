@@ -108,6 +108,12 @@ class FormEditor {
   void show_message(std::string_view text);
   void show_error(std::string_view text);
 
+  void open();
+  void show_anew();
+  void leave_field(std::size_t i);
+  bool step_cover(std::size_t i, Next next);
+  bool save(std::size_t i, bool stay);
+
   std::string form_file() const;
   // Both from the form file when the caller has it read already.
   void read_print_data(const RecordFile* form = nullptr);
@@ -460,19 +466,67 @@ std::string FormEditor::write_form(bool with_directory) {
   return saved ? std::string() : "NOT SAVED - " + error;
 }
 
-ProgramName FormEditor::run() {
-  {
-    // The form file is read once for the print data and the form.
-    const RecordFile form(machine_.disc, form_file(), kFormRecordLength);
-    read_print_data(&form);
-    clear_message_row();
-    console_.write("ACCESSING ACCOUNT FILES ");
-    if (table_.file == FormFile::Master) console_.write("ACCESSING MASTER INIT FILE");
-    load(&form);
-  }
+void FormEditor::open() {
+  // The form file is read once for the print data and the form.
+  const RecordFile form(machine_.disc, form_file(), kFormRecordLength);
+  read_print_data(&form);
+  clear_message_row();
+  console_.write("ACCESSING ACCOUNT FILES ");
+  if (table_.file == FormFile::Master) console_.write("ACCESSING MASTER INIT FILE");
+  load(&form);
+}
+
+// The form read again and shown from its first field.
+void FormEditor::show_anew() {
+  load();
   clear_message_row();
   draw_values();
+}
 
+// The field as it was before the command, its carets gone: the form is written as shown.
+void FormEditor::leave_field(std::size_t i) {
+  if (typing_shown_) show_field_value(i);
+  remove_carets(i);
+}
+
+// The album's cover is saved before the next or previous one is shown. False when the disc
+// refused the save: the cover stays.
+bool FormEditor::step_cover(std::size_t i, Next next) {
+  leave_field(i);
+  const std::string trouble = write_form(false);
+  if (!trouble.empty()) {
+    show_error(trouble);
+    return false;
+  }
+  cover_offset_ += next == Next::NextCover ? kCoverStep : -kCoverStep;
+  if (cover_offset_ > kMaxCoverOffset || cover_offset_ < 0) cover_offset_ = 0;
+  show_anew();
+  return true;
+}
+
+// The save on a screen of its own. False when the disc refused it: the form is shown again
+// as it was, every value still in memory, to try again. Leaving, the save's screen stays.
+bool FormEditor::save(std::size_t i, bool stay) {
+  leave_field(i);
+  const Screen form = console_.screen();
+  console_.clear_screen();
+  if (kaypro_) {
+    console_.write("\x1e\r\n" + std::string(8, key::kLineFeed) + blanks(24));
+  } else {
+    console_.move_to(10, 25);
+  }
+  console_.write("DATA INIT/ENTRY FILES BEING SAVED ");
+  const std::string trouble = write_form(true);
+  if (trouble.empty() && !stay) return true;
+  console_.screen() = form;
+  if (!trouble.empty()) show_error(trouble);
+  return trouble.empty();
+}
+
+ProgramName FormEditor::run() {
+  open();
+  clear_message_row();
+  draw_values();
   std::size_t current = 0;
   for (;;) {
     const Next next = edit(current);
@@ -488,50 +542,17 @@ ProgramName FormEditor::run() {
         print_form();
         break;
       case Next::NextCover:
-      case Next::PreviousCover: {
-        if (typing_shown_) show_field_value(current);
-        remove_carets(current);
-        const std::string trouble = write_form(false);
-        if (!trouble.empty()) {
-          show_error(trouble);
-          break;
-        }
-        cover_offset_ += next == Next::NextCover ? kCoverStep : -kCoverStep;
-        if (cover_offset_ > kMaxCoverOffset || cover_offset_ < 0) cover_offset_ = 0;
-        load();
-        clear_message_row();
-        draw_values();
-        current = 0;
+      case Next::PreviousCover:
+        if (step_cover(current, next)) current = 0;
         break;
-      }
       case Next::Save:
-      case Next::SaveAndStay: {
-        if (typing_shown_) show_field_value(current);
-        remove_carets(current);
-        const Screen form = console_.screen();
-        console_.clear_screen();
-        if (kaypro_) {
-          console_.write("\x1e\r\n" + std::string(8, key::kLineFeed) + blanks(24));
-        } else {
-          console_.move_to(10, 25);
-        }
-        console_.write("DATA INIT/ENTRY FILES BEING SAVED ");
-        const std::string trouble = write_form(true);
-        if (!trouble.empty()) {
-          // Back to the form as it was, every value still in memory, to try again.
-          console_.screen() = form;
-          show_error(trouble);
-          break;
-        }
+      case Next::SaveAndStay:
+        if (!save(current, next == Next::SaveAndStay)) break;
         if (next == Next::Save) return ProgramName::ZEMB02;
-        console_.screen() = form;
         read_print_data();
-        load();
-        clear_message_row();
-        draw_values();
+        show_anew();
         current = 0;
         break;
-      }
     }
   }
 }
