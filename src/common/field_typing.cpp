@@ -1,12 +1,11 @@
 #include "common/field_typing.h"
 
+#include "common/cursor.h"
 #include "common/keys.h"
 
 namespace zembra {
 
 namespace {
-
-constexpr char kLeftByte = 29;
 
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
@@ -76,17 +75,7 @@ void FieldTyping::show(Console& console, const TypingStep& step) const {
     console.write(step.key);
     return;
   }
-  for (std::size_t n = 0; n < step.rubbed; ++n) {
-    if (rules_.rub_out == RubOut::LeftByte) {
-      console.write(kLeftByte);
-      console.write(' ');
-      console.write(kLeftByte);
-    } else {
-      console.back_step();
-      console.write(' ');
-      console.back_step();
-    }
-  }
+  rub_out(console, static_cast<int>(step.rubbed));
 }
 
 TypingStep type_key(Console& console, FieldTyping& typing) {

@@ -30,10 +30,6 @@ enum class DeleteKey : std::uint8_t {
   Clears,   // everything typed
 };
 
-// How a character is taken off the console: by the machine's back step, or by the left
-// byte (29) that both machines know.
-enum class RubOut : std::uint8_t { BackStep, LeftByte };
-
 struct TypingRules {
   std::size_t width = 0;  // characters kept at most
   FieldChars chars = FieldChars::Printable;
@@ -46,7 +42,6 @@ struct TypingRules {
   bool back_out = false;
   // CR on an empty field ends it; otherwise it is refused.
   bool empty_return_ends = true;
-  RubOut rub_out = RubOut::BackStep;
 };
 
 enum class TypingEvent : std::uint8_t {

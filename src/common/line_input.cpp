@@ -6,8 +6,7 @@
 namespace zembra {
 
 std::string read_line(Console& console, std::size_t max_length) {
-  FieldTyping typing(
-      {.width = max_length, .delete_key = DeleteKey::RubsOut, .rub_out = RubOut::LeftByte});
+  FieldTyping typing({.width = max_length, .delete_key = DeleteKey::RubsOut});
   type_to_end(console, typing);
   return typing.text();
 }

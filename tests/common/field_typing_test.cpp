@@ -123,28 +123,25 @@ TEST(FieldTyping, StepNamesItsKeyAndWhatWasRubbedOut) {
   EXPECT_EQ(command.key, key::kEscape);
 }
 
-// Both ways of rubbing out leave the same screen on both machines: the character blanked and
-// the cursor back on it.
+// On both machines a rubbed-out character is blanked and the cursor stands back on it.
 TEST(FieldTyping, ShowEchoesAndRubsOutOnBothMachines) {
   for (const int machine : {1, 2}) {
-    for (const RubOut rub : {RubOut::BackStep, RubOut::LeftByte}) {
-      SCOPED_TRACE(machine * 10 + static_cast<int>(rub));
-      TestMachine m;
-      m.console.set_machine_type(machine);
-      m.console.clear_screen();
-      m.console.move_to(5, 10);
-      m.console.write("%%%%%");
-      m.console.move_to(5, 10);
-      m.type(
-          "ABC\b\x7f"
-          "D\r");
-      FieldTyping typing({.width = 5, .delete_key = DeleteKey::Clears, .rub_out = rub});
-      EXPECT_EQ(type_to_end(m.console, typing).event, TypingEvent::Ended);
-      EXPECT_EQ(typing.text(), "D");
-      EXPECT_EQ(m.text(5, 10, 6), "D  %% ");
-      EXPECT_EQ(m.screen.cursor_row, 5);
-      EXPECT_EQ(m.screen.cursor_column, 11);
-    }
+    SCOPED_TRACE(machine);
+    TestMachine m;
+    m.console.set_machine_type(machine);
+    m.console.clear_screen();
+    m.console.move_to(5, 10);
+    m.console.write("%%%%%");
+    m.console.move_to(5, 10);
+    m.type(
+        "ABC\b\x7f"
+        "D\r");
+    FieldTyping typing({.width = 5, .delete_key = DeleteKey::Clears});
+    EXPECT_EQ(type_to_end(m.console, typing).event, TypingEvent::Ended);
+    EXPECT_EQ(typing.text(), "D");
+    EXPECT_EQ(m.text(5, 10, 6), "D  %% ");
+    EXPECT_EQ(m.screen.cursor_row, 5);
+    EXPECT_EQ(m.screen.cursor_column, 11);
   }
 }
 
