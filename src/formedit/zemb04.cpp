@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/cursor.h"
 #include "common/field_typing.h"
 #include "common/pricing.h"
 #include "formedit/form_tables.h"
@@ -19,6 +20,7 @@ namespace zembra::zemb04 {
 namespace {
 
 constexpr int kMessageWidth = 60;
+constexpr int kMessageRow = 21;  // a picture row
 constexpr int kPrintLines = 21;
 constexpr int kAlbumScreen = 21;
 // One album cover per account: the cover offset never leaves 0.
@@ -81,7 +83,6 @@ class FormEditor {
         table_(table),
         fields_(form_fields(table, block.machine_type)),
         labels_(label_count(table, block.machine_type)),
-        kaypro_(block.machine_type == 2),
         values_(fields_.size()),
         live_(fields_.size(), false) {}
 
@@ -103,7 +104,6 @@ class FormEditor {
   // Console moves by machine type.
   void place_cursor(std::size_t i);
   void to_caret_line(std::size_t i);
-  void cursor_left(int count);
   void clear_message_row();
   void show_message(std::string_view text);
   void show_error(std::string_view text);
@@ -140,9 +140,7 @@ class FormEditor {
   const FormTable& table_;
   std::vector<FormField> fields_;
   int labels_;
-  bool kaypro_;
-  // Machine type 2: false until the first clear, for which the set-up left the cursor on
-  // the message row.
+  // False until the first clear: steered, the set-up left the cursor on the message row.
   bool message_row_reached_ = false;
 
   std::vector<std::string> values_;
@@ -156,40 +154,33 @@ class FormEditor {
 
 void FormEditor::place_cursor(std::size_t i) {
   const FormField& f = field(i);
-  if (!kaypro_) {
-    console_.move_to(f.row, f.column + 1);
+  if (!steered(console_)) {
+    go_to(console_, f.row, f.column + 1);
     return;
   }
-  // Home, then across and down: the picture stands one row lower on this machine.
-  console_.write("\x1e\r\n\x1e");
+  // Home, then across the row above the picture and down, over no text of the picture.
+  go_to_row(console_, 2);
+  home(console_);
   console_.write(blanks(static_cast<std::size_t>(f.column)));
-  console_.write(std::string(static_cast<std::size_t>(f.row), key::kLineFeed));
+  down(console_, f.row);
 }
 
+// From the field's first character to the carets' row under it.
 void FormEditor::to_caret_line(std::size_t i) {
   const FormField& f = field(i);
-  if (kaypro_) {
-    console_.write(key::kLineFeed);
+  if (steered(console_)) {
+    down(console_, 1);
   } else {
-    console_.move_to(f.row + 1, f.column + 1);
+    go_to(console_, f.row + 1, f.column + 1);
   }
 }
 
-void FormEditor::cursor_left(int count) {
-  for (int n = 0; n < count; ++n) console_.back_step();
-}
-
+// Steered, the first clear finds the cursor on the message row, where the set-up left it.
 void FormEditor::clear_message_row() {
-  const std::string row = blanks(kMessageWidth);
-  if (!kaypro_) {
-    console_.move_to(21, 1);
-    console_.write(row);
-    console_.move_to(21, 1);
-    return;
-  }
-  if (message_row_reached_) console_.write("\x1e\r\n" + std::string(20, key::kLineFeed));
+  const int row = picture_row(console_, kMessageRow);
+  if (message_row_reached_) go_to_row(console_, row);
   message_row_reached_ = true;
-  console_.write("\r" + row + "\r");
+  blank_field(console_, row, kMessageWidth);
 }
 
 void FormEditor::show_message(std::string_view text) {
@@ -280,11 +271,11 @@ void FormEditor::show_carets(std::size_t i) {
   if (f.kind == 3) return;
   to_caret_line(i);
   console_.write(repeat('^', static_cast<std::size_t>(f.length)));
-  if (kaypro_) {
-    console_.write('\v');
-    cursor_left(f.length);
+  if (steered(console_)) {
+    up(console_, 1);
+    left(console_, f.length);
   } else {
-    console_.move_to(f.row, f.column + 1);
+    go_to(console_, f.row, f.column + 1);
   }
 }
 
@@ -313,7 +304,7 @@ void FormEditor::end_field(std::size_t i, const std::string& typed) {
     const int w = width(i);
     values_[i] = fit(typed, static_cast<std::size_t>(field(i).length));
     console_.write(blanks(static_cast<std::size_t>(w) - typed.size()));
-    cursor_left(w);
+    left(console_, w);
     typing_shown_ = false;
   }
   remove_carets(i);
@@ -326,11 +317,11 @@ void FormEditor::back_out(std::size_t i) {
   restore_if_erased(i);
   const int written = remove_carets(i);
   if (f.kind != 4) return;
-  if (kaypro_) {
-    cursor_left(written);
-    console_.write('\v');
+  if (steered(console_)) {
+    left(console_, written);
+    up(console_, 1);
   } else {
-    console_.move_to(f.row, f.column + 1);
+    go_to(console_, f.row, f.column + 1);
   }
   console_.write(shown(values_[i]));
 }
@@ -510,11 +501,7 @@ bool FormEditor::save(std::size_t i, bool stay) {
   leave_field(i);
   const Screen form = console_.screen();
   console_.clear_screen();
-  if (kaypro_) {
-    console_.write("\x1e\r\n" + std::string(8, key::kLineFeed) + blanks(24));
-  } else {
-    console_.move_to(10, 25);
-  }
+  go_to_row_column(console_, 10, 25);  // a row of the cleared screen
   console_.write("DATA INIT/ENTRY FILES BEING SAVED ");
   const std::string trouble = write_form(true);
   if (trouble.empty() && !stay) return true;
