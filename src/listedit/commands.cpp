@@ -1,4 +1,5 @@
 // The command prompt and the commands: paging, add, edit, insert, delete, leaving.
+#include "common/report_screen.h"
 #include "listedit/editor.h"
 
 namespace zembra::zemb03 {
@@ -43,6 +44,15 @@ bool on_page(const Editor& ed, int n) {
 Next resume(Editor& ed) {
   if (ed.mode == Mode::Add) return command_next(key::ctrl('A'));
   if (ed.mode == Mode::Edit) return command_next(kResumeEdit);
+  show_page(ed);
+  return prompt_next();
+}
+
+// The page again and the prompt, in VIEW, with `message` (if any) in place of the prompt.
+Next back_to_view(Editor& ed, std::string message) {
+  ed.message = std::move(message);
+  ed.mode = Mode::View;
+  clear_message_row(ed);
   show_page(ed);
   return prompt_next();
 }
@@ -142,8 +152,12 @@ Next insert(Editor& ed) {
     if (on_page(ed, a.number)) break;
     ed.console.write(std::string(kOutsidePage) + " ");
   }
-  drop_new_entry_row(ed);
   const int m = a.number;
+  // The entries from m on move down: not one an order names.
+  if (std::string user = table_user_from(ed, m); !user.empty()) {
+    return back_to_view(ed, "IN USE BY ACCOUNT " + user + "  -  NOT INSERTED ");
+  }
+  drop_new_entry_row(ed);
   for (int i = ed.count; i >= m; --i) {
     ed.entries[static_cast<std::size_t>(i + 1)] = ed.entries[static_cast<std::size_t>(i)];
   }
@@ -181,17 +195,12 @@ Next remove(Editor& ed) {
     return resume(ed);
   }
   Entry& doomed = ed.entries[static_cast<std::size_t>(a.number)];
-  // The orders hold the table's entry numbers: one still ordered is not deleted.
-  const std::string user = doomed.deleted ? std::string() : table_entry_user(ed, doomed.record);
-  if (user.empty()) {
-    doomed.deleted = true;
-  } else {
-    ed.message = "IN USE BY ACCOUNT " + user + "  -  NOT DELETED ";
-  }
-  ed.mode = Mode::View;
-  clear_message_row(ed);
-  show_page(ed);
-  return prompt_next();
+  // The orders hold the table's entry numbers, and the save moves the entries after a
+  // deleted one up: neither one still ordered nor one before it is deleted.
+  const std::string user = doomed.deleted ? std::string() : table_user_from(ed, a.number);
+  if (!user.empty()) return back_to_view(ed, "IN USE BY ACCOUNT " + user + "  -  NOT DELETED ");
+  doomed.deleted = true;
+  return back_to_view(ed, "");
 }
 
 }  // namespace
@@ -267,7 +276,7 @@ Next leave(Editor& ed, int key) {
     return hand_to(ProgramName::ZEMB02);
   }
   clear_whole_screen(ed);
-  go_row(ed, 10);
+  go_to_row(ed.console, 10);  // a row of the cleared screen, not of the picture
   ed.console.write(blanks(25) + "DATA INIT/ENTRY FILES BEING SAVED ");
   std::string error;
   if (!unchanged(ed) && !save(ed, error)) {

@@ -106,7 +106,8 @@ struct Editor {
   int row_of(int entry) const { return kind.first_row + entry - first; }
 };
 
-// Screen operations by machine type (terminal.cpp).
+// Screen operations by machine type (terminal.cpp). Rows are the picture's rows, counted
+// as on machine type 1.
 void go_row(Editor& ed, int row);
 void next_row(Editor& ed);
 void clear_message_row(Editor& ed);
@@ -151,9 +152,10 @@ int first_free_album(Editor& ed);
 // A new account's directory entry, live and blank until its forms are saved.
 bool take_account(Editor& ed, int account, std::string& error);
 
-// The account ("2 SMITH") that orders studio table entry `record`, or nothing
-// (table_use.cpp).
-std::string table_entry_user(Editor& ed, int record);
+// The lowest-numbered account ("2 SMITH") that orders studio table entry `from` or one
+// after it, or nothing (table_use.cpp): a delete or an insert there would move an entry
+// its orders name.
+std::string table_user_from(Editor& ed, int from);
 
 // Commands (commands.cpp).
 int command_prompt(Editor& ed);

@@ -1,23 +1,19 @@
 // Screen operations of the editor: direct cursor moves on the IBM PC, control codes on the
 // KAYPRO II.
+#include "common/report_screen.h"
 #include "listedit/editor.h"
 
 namespace zembra::zemb03 {
 
 namespace {
-constexpr char kHome = 30;
 constexpr char kLeft = 29;
 constexpr char kClear = 26;
 }  // namespace
 
+// The editor's rows are those of the set-up's picture, which stands one row lower on the
+// KAYPRO II: the entries stay under their headings there too.
 void go_row(Editor& ed, int row) {
-  if (!ed.kaypro()) {
-    ed.console.move_to(row, 1);
-    return;
-  }
-  ed.console.write(kHome);
-  ed.console.line_end();
-  for (int i = 0; i < row - 2; ++i) ed.console.write('\n');
+  go_to_row(ed.console, picture_row(ed.console, row));
 }
 
 void next_row(Editor& ed) {
@@ -79,19 +75,10 @@ void clear_whole_screen(Editor& ed) {
   }
 }
 
+// The last row on both machines, below the picture: over the third legend line on the
+// KAYPRO II, so it covers the whole row.
 void show_status_line(Editor& ed) {
-  Console& c = ed.console;
-  const std::string line = account_line(ed.header);
-  if (!ed.kaypro()) {
-    c.move_to(24, 1);
-    c.write(line);
-    return;
-  }
-  c.write(kHome);
-  c.write(repeat('\n', 23));
-  c.write(line);
-  c.write(kHome);
-  c.write(repeat('\n', 18));
+  show_account_line(ed.console, ed.header);
 }
 
 void write_blanks_to(Editor& ed, int column) {

@@ -117,8 +117,8 @@ TEST_P(DirectoryLimit, FullDirectoryRefusesANewAccount) {
   m.ctrl('A');
   EXPECT_EQ(m.run(zemb03::run), std::nullopt);
   EXPECT_EQ(m.screen.beeps, 1);
-  // The message says where more accounts are.
-  EXPECT_EQ(m.trimmed(18),
+  // The message says where more accounts are (a row lower with the picture on type 2).
+  EXPECT_EQ(m.trimmed(l.machine_type == 2 ? 19 : 18),
             "MAX. ENTRY COUNT REACHED  -  MORE ACCOUNTS ON A NEW DISC: ZEMBRA --LIBRARY");
   // One fewer account in the directory: the new account is handed on.
   TestMachine n;

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Edits, DeletedBelow,
 struct DroppedCase {
   const char* name;
   std::string keys;  // after three entries and the start of a fourth
-  int row;           // the fourth entry's row, now the last entry's marker row
+  int row;           // the fourth entry's row, now the last entry's marker row (type 1)
 };
 class DroppedNewEntry : public ::testing::TestWithParam<DroppedCase> {};
 
@@ -87,7 +87,8 @@ TEST_P(DroppedNewEntry, LeavesNoRow) {
     credits(*m);
     m->ctrl('A').type("SMITH\rD9\rCASH\r").type(GetParam().keys);
     EXPECT_EQ(m->run(zemb03::run), std::nullopt);
-    EXPECT_EQ(m->trimmed(GetParam().row), blanks(5) + "^^^^^^^^^^")
+    EXPECT_EQ(m->trimmed(picture_row(m->block.machine_type, GetParam().row)),
+              blanks(5) + "^^^^^^^^^^")
         << "machine " << m->block.machine_type;
   }
 }

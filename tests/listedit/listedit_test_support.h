@@ -8,16 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "common/key_legend.h"
+#include "common/report_screen.h"
 #include "listedit/listedit.h"
 #include "support/test_machine.h"
 
 namespace zembra::test {
 
+// Header lines 3 to 8 of the fixtures.
+inline constexpr std::array<const char*, 6> kHeadings = {
+    "HEADING ONE", "HEADING TWO", "HEADING THREE", "HEADING FOUR", "HEADING FIVE", "HEADING SIX"};
+
 // HEAD.ZEM with a title and heading lines.
 inline void put_header(TestMachine& m, const std::string& title = "TEST LIST") {
   RecordFile head(m.disc, header_file(m.block), kHeaderRecordLength);
-  write_header_lines(head, {title, " ", "HEADING ONE", "HEADING TWO", "HEADING THREE",
-                            "HEADING FOUR", "HEADING FIVE", "HEADING SIX"});
+  write_header_lines(head, {title, " ", kHeadings[0], kHeadings[1], kHeadings[2], kHeadings[3],
+                            kHeadings[4], kHeadings[5]});
   ASSERT_TRUE(head.close());
 }
 
@@ -26,6 +32,25 @@ inline void open_screen(TestMachine& m, int screen, int account = 5) {
   m.block.screen_number = static_cast<std::int16_t>(screen);
   m.block.account_number = static_cast<std::int16_t>(account);
   put_header(m);
+}
+
+// The picture the set-up leaves for the editor: title, an empty row, the heading lines of
+// put_header, eleven empty rows, the dashed line and the key legend. Machine type 2 draws
+// it one row lower: its clear screen ends with a line end.
+inline void draw_list_picture(TestMachine& m) {
+  Console& c = m.console;
+  c.set_machine_type(m.block.machine_type);
+  c.clear_screen();
+  c.write_line("TEST LIST");
+  c.line_end();
+  for (const char* h : kHeadings) c.write_line(h);
+  for (int k = 0; k < 11; ++k) c.line_end();
+  c.write_line(std::string(79, '-'));
+  const auto legend = key_legend(LegendKind::List, m.block.screen_number);
+  for (std::size_t i = 0; i < legend.size(); ++i) {
+    c.write(trim_right(legend[i]).substr(0, 79));
+    if (i + 1 < legend.size()) c.line_end();
+  }
 }
 
 inline Record ide(int k) {

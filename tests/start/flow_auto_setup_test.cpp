@@ -16,7 +16,10 @@ TEST(FlowAutoSetUp, TheReasonStandsOnTheProofScreenUntilTheFirstKey) {
                               machine_type);
     EXPECT_NE((m->row(1) + m->row(2)).find("PROOF ID DEFINITIONS"), std::string::npos)
         << flow::dump(*m);
-    EXPECT_EQ(m->text(19, 1, 43), "PROOF DIRECTORY NOT DEFINED  -  AUTO SETUP ") << flow::dump(*m);
+    // The message row stands with the picture: one row lower on machine type 2.
+    const int message_row = machine_type == 2 ? 20 : 19;
+    EXPECT_EQ(m->text(message_row, 1, 43), "PROOF DIRECTORY NOT DEFINED  -  AUTO SETUP ")
+        << flow::dump(*m);
     EXPECT_FALSE(m->block.proof_auto_setup);
   }
   // The proof directory opened from the menu on a new account says nothing of it.

@@ -148,8 +148,8 @@ TEST_P(FlowPrintSizes, GoingBackShowsTheSizes) {
   auto m = run_system(script({flow::kTwoSizes, "<CR><CR>X<CR>X"}), true, machine_type);
   const int shift = machine_type == 2 ? 1 : 0;  // CP/M's clear screen ends with a line end
   EXPECT_EQ(m->text(1 + shift, 26, 22), "PRINT SIZE DEFINITIONS") << dump(*m);
-  EXPECT_NE(m->screen.row_text(7).find("5X7"), std::string::npos) << dump(*m);
-  EXPECT_NE(m->screen.row_text(8).find("8X10"), std::string::npos) << dump(*m);
+  EXPECT_NE(m->screen.row_text(7 + shift).find("5X7"), std::string::npos) << dump(*m);
+  EXPECT_NE(m->screen.row_text(8 + shift).find("8X10"), std::string::npos) << dump(*m);
   if (machine_type == 1) {
     EXPECT_EQ(m->row(7).substr(0, 26), " 1     5X7          12.50 ") << dump(*m);
     EXPECT_EQ(m->text(19, 1, 15), "ENTER COMMAND? ") << dump(*m);

@@ -60,8 +60,8 @@ TEST_P(FlowTimeline, TaskNamesHeadTheTimelineAndItsDatesReachTheDirectory) {
       script({kTaskNames, flow::kNewAccount, kOpenTimeline, kTwoDates, "<ESC>", "<CR>X<CR>X"}),
       true, machine_type);
   EXPECT_EQ(d->block.screen_number, 22);
-  EXPECT_EQ(d->text(7, 42, 5), "12/05") << dump(*d);
-  EXPECT_EQ(d->text(7, 50, 4), "* * ") << dump(*d);
+  EXPECT_EQ(d->text(7 + shift, 42, 5), "12/05") << dump(*d);
+  EXPECT_EQ(d->text(7 + shift, 50, 4), "* * ") << dump(*d);
 }
 
 INSTANTIATE_TEST_SUITE_P(MachineTypes, FlowTimeline, ::testing::Values(1, 2),
