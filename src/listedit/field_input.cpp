@@ -1,4 +1,5 @@
 // One field: marker, keys one at a time, the character type's rule, ditto slot, CR.
+#include "common/cursor.h"
 #include "common/field_typing.h"
 #include "common/key_legend.h"
 #include "listedit/editor.h"
@@ -6,8 +7,6 @@
 namespace zembra::zemb03 {
 
 namespace {
-
-constexpr char kLeft = 29;
 
 // The keys that end a field as commands on this screen: those of its legend, and CTRL-R.
 std::string command_keys(const Editor& ed) {
@@ -56,31 +55,31 @@ struct FieldPlace {
 void draw_marker(Editor& ed, const FieldPlace& at) {
   Console& c = ed.console;
   const std::string marker = repeat('^', static_cast<std::size_t>(at.width));
-  if (ed.kaypro()) {
-    c.write('\n');
+  if (steered(c)) {
+    down(c, 1);
     c.write(marker);
-    c.write('\x0b');
-    c.write(repeat('\b', static_cast<std::size_t>(at.width)));
+    up(c, 1);
+    zembra::left(c, at.width);
     return;
   }
-  c.move_to(at.row + 1, at.column);
+  go_to(c, at.row + 1, at.column);
   c.write(marker);
-  c.move_to(at.row, at.column);
+  go_to(c, at.row, at.column);
 }
 
 void restore_marker_row(Editor& ed, const FieldPlace& at) {
   Console& c = ed.console;
   const auto w = static_cast<std::size_t>(at.width);
   const std::string under = at.below ? fit(*at.below, w) : blanks(w);
-  if (ed.kaypro()) {
-    c.write('\n');
+  if (steered(c)) {
+    down(c, 1);
     c.write(under);
-    c.write('\x0b');
+    up(c, 1);
     return;
   }
-  c.move_to(at.row + 1, at.column);
+  go_to(c, at.row + 1, at.column);
   c.write(under);
-  c.move_to(at.row, at.column + at.width);
+  go_to(c, at.row, at.column + at.width);
 }
 
 // Keys until one ends the field; the ditto slot follows what is typed (DEL leaves it).
@@ -149,11 +148,11 @@ void show_invalid(Editor& ed, int row, int column, int width, const std::string&
                   bool letter) {
   Console& c = ed.console;
   if (letter) {
-    c.write(kLeft);
-  } else if (ed.kaypro()) {
+    left(ed, 1);
+  } else if (steered(c)) {
     left(ed, width);
   } else {
-    c.move_to(row, column);
+    go_to(c, row, column);
   }
   c.write(text);
   left(ed, static_cast<int>(text.size()));
