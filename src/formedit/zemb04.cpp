@@ -43,9 +43,16 @@ constexpr std::array<FieldCommand, 5> kFieldCommands = {{
     {key::ctrl('N'), Next::NextCover},
     {key::ctrl('P'), Next::PreviousCover},
 }};
-constexpr std::string_view kFormKeys = "\x1b\x12\x0c";
-constexpr std::string_view kAlbumKeys = "\x1b\x12\x0c\x0e\x10";
+constexpr auto kCommandKeys = [] {
+  std::array<char, kFieldCommands.size()> keys{};
+  for (std::size_t n = 0; n < keys.size(); ++n) keys[n] = kFieldCommands[n].key;
+  return keys;
+}();
+// The cover keys are the last two.
+constexpr std::string_view kAlbumKeys(kCommandKeys.data(), kCommandKeys.size());
+constexpr std::string_view kFormKeys(kCommandKeys.data(), kCommandKeys.size() - 2);
 
+// What a command key the field ended with does: one of the table's keys.
 Next command_next(char key) {
   for (const FieldCommand& c : kFieldCommands) {
     if (c.key == key) return c.next;

@@ -19,23 +19,8 @@ const std::string kArrow("\0H", 2);
 // Steps written one letter each: Refused, Taken, rUbbed out, Cleared, Ended, Kommand,
 // Backed out.
 char letter(TypingEvent e) {
-  switch (e) {
-    case TypingEvent::Refused:
-      return 'R';
-    case TypingEvent::Taken:
-      return 'T';
-    case TypingEvent::RubbedOut:
-      return 'U';
-    case TypingEvent::Cleared:
-      return 'C';
-    case TypingEvent::Ended:
-      return 'E';
-    case TypingEvent::Command:
-      return 'K';
-    case TypingEvent::BackedOut:
-      return 'B';
-  }
-  return '?';
+  constexpr std::string_view kLetters = "RTUCEKB";  // in the order of TypingEvent
+  return kLetters[static_cast<std::size_t>(e)];
 }
 
 struct Case {
