@@ -15,22 +15,16 @@ std::string command_keys(const Editor& ed) {
   return keys;
 }
 
+// By character type, the field code's first digit: 1 a count, 2 an amount, 3 a word, 4 digits,
+// 5 a count or blank, 7 any text.
+constexpr std::array<FieldChars, 10> kCharsByType = {
+    FieldChars::None,   FieldChars::Count,        FieldChars::CountOrBlank, FieldChars::Graphic,
+    FieldChars::Digits, FieldChars::CountOrBlank, FieldChars::None,         FieldChars::Printable,
+    FieldChars::None,   FieldChars::None,
+};
+
 FieldChars chars_of(int type) {
-  switch (type) {
-    case 1:
-      return FieldChars::Count;
-    case 2:
-    case 5:
-      return FieldChars::CountOrBlank;
-    case 3:
-      return FieldChars::Graphic;
-    case 4:
-      return FieldChars::Digits;
-    case 7:
-      return FieldChars::Printable;
-    default:
-      return FieldChars::None;
-  }
+  return type >= 0 && type < 10 ? kCharsByType[static_cast<std::size_t>(type)] : FieldChars::None;
 }
 
 // DEL wipes what was typed; a CR on an empty field ends it only where something is kept:
