@@ -17,6 +17,23 @@ bool count_digit(char c, bool first) {
 
 }  // namespace
 
+FieldTyping::FieldTyping(const TypingRules& rules) : rules_(rules) {
+  for (const char c : rules_.commands) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 32) {
+      control_commands_ |= std::uint32_t{1} << u;
+    } else {
+      other_commands_ = true;
+    }
+  }
+}
+
+bool FieldTyping::is_command(char c) const {
+  const auto u = static_cast<unsigned char>(c);
+  if (u < 32) return (control_commands_ >> u & 1U) != 0;
+  return other_commands_ && rules_.commands.find(c) != std::string_view::npos;
+}
+
 bool FieldTyping::accepts(char c) const {
   if (rules_.decimal) {
     const std::size_t point = text_.find('.');
@@ -45,7 +62,7 @@ bool FieldTyping::accepts(char c) const {
 TypingStep FieldTyping::take(std::string_view key) {
   if (key.size() != 1) return {};  // function and cursor keys
   const char c = key[0];
-  if (rules_.commands.find(c) != std::string_view::npos) return {TypingEvent::Command, c};
+  if (is_command(c)) return {TypingEvent::Command, c};
   if (c == key::kReturn) {
     if (text_.empty() && !rules_.empty_return_ends) return {};
     return {TypingEvent::Ended, c};
@@ -78,7 +95,8 @@ void FieldTyping::show(Console& console, const TypingStep& step) const {
   rub_out(console, static_cast<int>(step.rubbed));
 }
 
-TypingStep type_key(Console& console, FieldTyping& typing) {
+// Every key typed passes here: the step is taken and shown in one body, without calls.
+[[gnu::flatten]] TypingStep type_key(Console& console, FieldTyping& typing) {
   const TypingStep step = typing.take(console.wait_key());
   typing.show(console, step);
   return step;

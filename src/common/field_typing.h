@@ -68,7 +68,7 @@ constexpr bool ends_field(TypingEvent event) {
 
 class FieldTyping {
  public:
-  explicit FieldTyping(const TypingRules& rules) : rules_(rules) {}
+  explicit FieldTyping(const TypingRules& rules);
 
   TypingStep take(std::string_view key);
   // Draws a step as the field shows it: the character echoed, rubbed-out ones blanked.
@@ -79,8 +79,12 @@ class FieldTyping {
 
  private:
   bool accepts(char c) const;
+  bool is_command(char c) const;
 
   TypingRules rules_;
+  // The command keys below the blank, one bit each: every key is tried against them.
+  std::uint32_t control_commands_ = 0;
+  bool other_commands_ = false;
   std::string text_;
 };
 
