@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/cursor.h"
+#include "common/field_typing.h"
 #include "common/pricing.h"
 #include "formedit/form_tables.h"
 #include "formedit/formedit.h"
@@ -17,11 +19,8 @@
 namespace zembra::zemb04 {
 namespace {
 
-constexpr char kCtrlL = key::ctrl('L');
-constexpr char kCtrlN = key::ctrl('N');
-constexpr char kCtrlP = key::ctrl('P');
-constexpr char kCtrlR = key::ctrl('R');
 constexpr int kMessageWidth = 60;
+constexpr int kMessageRow = 21;  // a picture row
 constexpr int kPrintLines = 21;
 constexpr int kAlbumScreen = 21;
 // One album cover per account: the cover offset never leaves 0.
@@ -30,6 +29,47 @@ constexpr int kCoverStep = 3;
 
 // What a field's editing ended with.
 enum class Next { Forward, Back, Again, Save, SaveAndStay, NextCover, PreviousCover };
+
+// The keys that end a field: ESC saves and leaves, CTRL-R saves and stays, CTRL-L prints
+// (the field then starts anew); on the album screen CTRL-N and CTRL-P step the cover.
+struct FieldCommand {
+  char key;
+  Next next;
+};
+constexpr std::array<FieldCommand, 5> kFieldCommands = {{
+    {key::kEscape, Next::Save},
+    {key::ctrl('R'), Next::SaveAndStay},
+    {key::ctrl('L'), Next::Again},
+    {key::ctrl('N'), Next::NextCover},
+    {key::ctrl('P'), Next::PreviousCover},
+}};
+constexpr auto kCommandKeys = [] {
+  std::array<char, kFieldCommands.size()> keys{};
+  for (std::size_t n = 0; n < keys.size(); ++n) keys[n] = kFieldCommands[n].key;
+  return keys;
+}();
+// The cover keys are the last two.
+constexpr std::string_view kAlbumKeys(kCommandKeys.data(), kCommandKeys.size());
+constexpr std::string_view kFormKeys(kCommandKeys.data(), kCommandKeys.size() - 2);
+
+// What a command key the field ended with does: one of the table's keys.
+Next command_next(char key) {
+  for (const FieldCommand& c : kFieldCommands) {
+    if (c.key == key) return c.next;
+  }
+  return Next::Again;
+}
+
+// Integers take digits, decimals a point and two places more, text any printable character;
+// DEL wipes what was typed and backspace on an empty field goes to the one before.
+TypingRules typing_rules(const FormField& f, bool album) {
+  return {.width = static_cast<std::size_t>(std::max(0, f.length)),
+          .chars = f.type == 1 || f.type == 2 ? FieldChars::Digits : FieldChars::Printable,
+          .decimal = f.type == 2,
+          .commands = album ? kAlbumKeys : kFormKeys,
+          .delete_key = DeleteKey::Clears,
+          .back_out = true};
+}
 
 // Characters the console and the printer take as they are; anything else shows as a blank,
 // so that a damaged record cannot move the cursor or feed the printer's paper.
@@ -50,7 +90,6 @@ class FormEditor {
         table_(table),
         fields_(form_fields(table, block.machine_type)),
         labels_(label_count(table, block.machine_type)),
-        kaypro_(block.machine_type == 2),
         values_(fields_.size()),
         live_(fields_.size(), false) {}
 
@@ -72,10 +111,15 @@ class FormEditor {
   // Console moves by machine type.
   void place_cursor(std::size_t i);
   void to_caret_line(std::size_t i);
-  void cursor_left(int count);
   void clear_message_row();
   void show_message(std::string_view text);
   void show_error(std::string_view text);
+
+  void open();
+  void show_anew();
+  void leave_field(std::size_t i);
+  bool step_cover(std::size_t i, Next next);
+  bool save(std::size_t i, bool stay);
 
   std::string form_file() const;
   // Both from the form file when the caller has it read already.
@@ -85,7 +129,13 @@ class FormEditor {
   void show_field_value(std::size_t i);
   int remove_carets(std::size_t i);
 
+  // Editing one field, in its steps.
   Next edit(std::size_t i);
+  void show_carets(std::size_t i);
+  void restore_if_erased(std::size_t i);
+  bool refuse_rate(std::size_t i, FieldTyping& typing);
+  void end_field(std::size_t i, const std::string& typed);
+  void back_out(std::size_t i);
   void print_form();
   std::string write_form(bool with_directory);
   void write_records(RecordFile& file) const;
@@ -97,9 +147,7 @@ class FormEditor {
   const FormTable& table_;
   std::vector<FormField> fields_;
   int labels_;
-  bool kaypro_;
-  // Machine type 2: false until the first clear, for which the set-up left the cursor on
-  // the message row.
+  // False until the first clear: steered, the set-up left the cursor on the message row.
   bool message_row_reached_ = false;
 
   std::vector<std::string> values_;
@@ -113,40 +161,33 @@ class FormEditor {
 
 void FormEditor::place_cursor(std::size_t i) {
   const FormField& f = field(i);
-  if (!kaypro_) {
-    console_.move_to(f.row, f.column + 1);
+  if (!steered(console_)) {
+    go_to(console_, f.row, f.column + 1);
     return;
   }
-  // Home, then across and down: the picture stands one row lower on this machine.
-  console_.write("\x1e\r\n\x1e");
+  // Home, then across the row above the picture and down, over no text of the picture.
+  go_to_row(console_, 2);
+  home(console_);
   console_.write(blanks(static_cast<std::size_t>(f.column)));
-  console_.write(std::string(static_cast<std::size_t>(f.row), key::kLineFeed));
+  down(console_, f.row);
 }
 
+// From the field's first character to the carets' row under it.
 void FormEditor::to_caret_line(std::size_t i) {
   const FormField& f = field(i);
-  if (kaypro_) {
-    console_.write(key::kLineFeed);
+  if (steered(console_)) {
+    down(console_, 1);
   } else {
-    console_.move_to(f.row + 1, f.column + 1);
+    go_to(console_, f.row + 1, f.column + 1);
   }
 }
 
-void FormEditor::cursor_left(int count) {
-  for (int n = 0; n < count; ++n) console_.back_step();
-}
-
+// Steered, the first clear finds the cursor on the message row, where the set-up left it.
 void FormEditor::clear_message_row() {
-  const std::string row = blanks(kMessageWidth);
-  if (!kaypro_) {
-    console_.move_to(21, 1);
-    console_.write(row);
-    console_.move_to(21, 1);
-    return;
-  }
-  if (message_row_reached_) console_.write("\x1e\r\n" + std::string(20, key::kLineFeed));
+  const int row = picture_row(console_, kMessageRow);
+  if (message_row_reached_) go_to_row(console_, row);
   message_row_reached_ = true;
-  console_.write("\r" + row + "\r");
+  blank_field(console_, row, kMessageWidth);
 }
 
 void FormEditor::show_message(std::string_view text) {
@@ -231,136 +272,88 @@ int FormEditor::remove_carets(std::size_t i) {
   return static_cast<int>(text.size());
 }
 
-Next FormEditor::edit(std::size_t i) {
+void FormEditor::show_carets(std::size_t i) {
   const FormField& f = field(i);
   place_cursor(i);
-  if (f.kind != 3) {
-    to_caret_line(i);
-    console_.write(repeat('^', static_cast<std::size_t>(f.length)));
-    if (kaypro_) {
-      console_.write('\v');
-      cursor_left(f.length);
-    } else {
-      console_.move_to(f.row, f.column + 1);
-    }
+  if (f.kind == 3) return;
+  to_caret_line(i);
+  console_.write(repeat('^', static_cast<std::size_t>(f.length)));
+  if (steered(console_)) {
+    up(console_, 1);
+    left(console_, f.length);
+  } else {
+    go_to(console_, f.row, f.column + 1);
   }
-  std::string typed;
-  bool point = false;
-  int after_point = 0;
+}
+
+// Leaving with nothing typed: what the typing erased is shown again.
+void FormEditor::restore_if_erased(std::size_t i) {
+  if (typing_shown_) show_field_value(i);
   typing_shown_ = false;
+}
 
-  // Leaving with nothing typed: what the typing erased is shown again.
-  auto restore_if_erased = [&] {
-    if (typing_shown_) show_field_value(i);
+// A rate the form cannot take: the field shows its value again and waits for another.
+bool FormEditor::refuse_rate(std::size_t i, FieldTyping& typing) {
+  if (typing.text().empty() || !is_rate(i) || rate_accepted(typing.text())) return false;
+  typing_shown_ = true;
+  restore_if_erased(i);
+  typing.clear();
+  show_error(kRateRefused);
+  place_cursor(i);
+  return true;
+}
+
+// CR: what was typed becomes the value, blanked out to the field's width.
+void FormEditor::end_field(std::size_t i, const std::string& typed) {
+  if (typed.empty()) {
+    restore_if_erased(i);
+  } else {
+    const int w = width(i);
+    values_[i] = fit(typed, static_cast<std::size_t>(field(i).length));
+    console_.write(blanks(static_cast<std::size_t>(w) - typed.size()));
+    left(console_, w);
     typing_shown_ = false;
-  };
+  }
+  remove_carets(i);
+}
 
+// Backspace on an empty field, for the field before; a date under its task (caret kind 4)
+// is written again over the carets' place.
+void FormEditor::back_out(std::size_t i) {
+  const FormField& f = field(i);
+  restore_if_erased(i);
+  const int written = remove_carets(i);
+  if (f.kind != 4) return;
+  if (steered(console_)) {
+    left(console_, written);
+    up(console_, 1);
+  } else {
+    go_to(console_, f.row, f.column + 1);
+  }
+  console_.write(shown(values_[i]));
+}
+
+Next FormEditor::edit(std::size_t i) {
+  show_carets(i);
+  FieldTyping typing(typing_rules(field(i), table_.screen == kAlbumScreen));
+  typing_shown_ = false;
   for (;;) {
-    const std::string k = console_.wait_key();
-    if (k.size() != 1) continue;
-    const char c = k[0];
-    switch (c) {
-      case key::kEscape:
-        return Next::Save;
-      case kCtrlR:
-        return Next::SaveAndStay;
-      case kCtrlL:
-        return Next::Again;  // the caller prints, then the field starts anew
-      case kCtrlN:
-      case kCtrlP:
-        if (table_.screen != kAlbumScreen) break;
-        return c == kCtrlN ? Next::NextCover : Next::PreviousCover;
-      case key::kReturn: {
-        if (!typed.empty() && is_rate(i) && !rate_accepted(typed)) {
-          // Refused: the field shows its value again and waits for a rate it can take.
-          typing_shown_ = true;
-          restore_if_erased();
-          typed.clear();
-          point = false;
-          after_point = 0;
-          show_error(kRateRefused);
-          place_cursor(i);
-          break;
-        }
-        if (typed.empty()) {
-          restore_if_erased();
-        } else {
-          const int w = width(i);
-          values_[i] = fit(typed, static_cast<std::size_t>(f.length));
-          console_.write(blanks(static_cast<std::size_t>(w) - typed.size()));
-          cursor_left(w);
-          typing_shown_ = false;
-        }
-        remove_carets(i);
-        return Next::Forward;
-      }
-      case key::kBackspace: {
-        if (typed.empty()) {
-          restore_if_erased();
-          const int written = remove_carets(i);
-          if (f.kind == 4) {
-            if (kaypro_) {
-              cursor_left(written);
-              console_.write('\v');
-            } else {
-              console_.move_to(f.row, f.column + 1);
-            }
-            console_.write(shown(values_[i]));
-          }
-          return Next::Back;
-        }
-        const char dropped = typed.back();
-        typed.pop_back();
-        if (f.type == 2) {
-          if (dropped == '.') {
-            point = false;
-            after_point = 0;
-          } else if (point) {
-            --after_point;
-          }
-        }
-        console_.back_step();
-        console_.write(' ');
-        console_.back_step();
-        break;
-      }
-      case key::kDelete:
-        for (std::size_t n = 0; n < typed.size(); ++n) {
-          console_.back_step();
-          console_.write(' ');
-          console_.back_step();
-        }
-        typed.clear();
-        point = false;
-        after_point = 0;
-        break;
-      default: {
-        if (typed.size() >= static_cast<std::size_t>(f.length)) break;
-        bool take = false;
-        const bool digit = c >= '0' && c <= '9';
-        switch (f.type) {
-          case 1:
-            take = digit;
-            break;
-          case 2:
-            if (c == '.') {
-              take = !point;
-              if (take) point = true;
-            } else if (digit) {
-              take = !point || after_point < 2;
-              if (take && point) ++after_point;
-            }
-            break;
-          default:
-            take = c >= ' ' && c <= '~';
-            break;
-        }
-        if (!take) break;
-        typed += c;
-        console_.write(c);
+    const TypingStep step = type_key(console_, typing);
+    switch (step.event) {
+      case TypingEvent::Taken:
         typing_shown_ = true;
         break;
-      }
+      case TypingEvent::Command:
+        return command_next(step.key);
+      case TypingEvent::BackedOut:
+        back_out(i);
+        return Next::Back;
+      case TypingEvent::Ended:
+        if (refuse_rate(i, typing)) break;
+        end_field(i, typing.text());
+        return Next::Forward;
+      default:
+        break;
     }
   }
 }
@@ -471,19 +464,63 @@ std::string FormEditor::write_form(bool with_directory) {
   return saved ? std::string() : "NOT SAVED - " + error;
 }
 
-ProgramName FormEditor::run() {
-  {
-    // The form file is read once for the print data and the form.
-    const RecordFile form(machine_.disc, form_file(), kFormRecordLength);
-    read_print_data(&form);
-    clear_message_row();
-    console_.write("ACCESSING ACCOUNT FILES ");
-    if (table_.file == FormFile::Master) console_.write("ACCESSING MASTER INIT FILE");
-    load(&form);
-  }
+void FormEditor::open() {
+  // The form file is read once for the print data and the form.
+  const RecordFile form(machine_.disc, form_file(), kFormRecordLength);
+  read_print_data(&form);
+  clear_message_row();
+  console_.write("ACCESSING ACCOUNT FILES ");
+  if (table_.file == FormFile::Master) console_.write("ACCESSING MASTER INIT FILE");
+  load(&form);
+}
+
+// The form read again and shown from its first field.
+void FormEditor::show_anew() {
+  load();
   clear_message_row();
   draw_values();
+}
 
+// The field as it was before the command, its carets gone: the form is written as shown.
+void FormEditor::leave_field(std::size_t i) {
+  if (typing_shown_) show_field_value(i);
+  remove_carets(i);
+}
+
+// The album's cover is saved before the next or previous one is shown. False when the disc
+// refused the save: the cover stays.
+bool FormEditor::step_cover(std::size_t i, Next next) {
+  leave_field(i);
+  const std::string trouble = write_form(false);
+  if (!trouble.empty()) {
+    show_error(trouble);
+    return false;
+  }
+  cover_offset_ += next == Next::NextCover ? kCoverStep : -kCoverStep;
+  if (cover_offset_ > kMaxCoverOffset || cover_offset_ < 0) cover_offset_ = 0;
+  show_anew();
+  return true;
+}
+
+// The save on a screen of its own. False when the disc refused it: the form is shown again
+// as it was, every value still in memory, to try again. Leaving, the save's screen stays.
+bool FormEditor::save(std::size_t i, bool stay) {
+  leave_field(i);
+  const Screen form = console_.screen();
+  console_.clear_screen();
+  go_to_row_column(console_, 10, 25);  // a row of the cleared screen
+  console_.write("DATA INIT/ENTRY FILES BEING SAVED ");
+  const std::string trouble = write_form(true);
+  if (trouble.empty() && !stay) return true;
+  console_.screen() = form;
+  if (!trouble.empty()) show_error(trouble);
+  return trouble.empty();
+}
+
+ProgramName FormEditor::run() {
+  open();
+  clear_message_row();
+  draw_values();
   std::size_t current = 0;
   for (;;) {
     const Next next = edit(current);
@@ -499,50 +536,17 @@ ProgramName FormEditor::run() {
         print_form();
         break;
       case Next::NextCover:
-      case Next::PreviousCover: {
-        if (typing_shown_) show_field_value(current);
-        remove_carets(current);
-        const std::string trouble = write_form(false);
-        if (!trouble.empty()) {
-          show_error(trouble);
-          break;
-        }
-        cover_offset_ += next == Next::NextCover ? kCoverStep : -kCoverStep;
-        if (cover_offset_ > kMaxCoverOffset || cover_offset_ < 0) cover_offset_ = 0;
-        load();
-        clear_message_row();
-        draw_values();
-        current = 0;
+      case Next::PreviousCover:
+        if (step_cover(current, next)) current = 0;
         break;
-      }
       case Next::Save:
-      case Next::SaveAndStay: {
-        if (typing_shown_) show_field_value(current);
-        remove_carets(current);
-        const Screen form = console_.screen();
-        console_.clear_screen();
-        if (kaypro_) {
-          console_.write("\x1e\r\n" + std::string(8, key::kLineFeed) + blanks(24));
-        } else {
-          console_.move_to(10, 25);
-        }
-        console_.write("DATA INIT/ENTRY FILES BEING SAVED ");
-        const std::string trouble = write_form(true);
-        if (!trouble.empty()) {
-          // Back to the form as it was, every value still in memory, to try again.
-          console_.screen() = form;
-          show_error(trouble);
-          break;
-        }
+      case Next::SaveAndStay:
+        if (!save(current, next == Next::SaveAndStay)) break;
         if (next == Next::Save) return ProgramName::ZEMB02;
-        console_.screen() = form;
         read_print_data();
-        load();
-        clear_message_row();
-        draw_values();
+        show_anew();
         current = 0;
         break;
-      }
     }
   }
 }

@@ -102,7 +102,6 @@ struct Editor {
   int chosen_entry = 0;
   std::string message;  // shown once in place of the command prompt
 
-  bool kaypro() const { return block.machine_type == 2; }
   int row_of(int entry) const { return kind.first_row + entry - first; }
 };
 

@@ -1,4 +1,5 @@
 // Typing one entry: the kind's columns in order, each checked before the next.
+#include "common/cursor.h"
 #include "listedit/editor.h"
 
 namespace zembra::zemb03 {
@@ -17,8 +18,8 @@ int find_name(const std::vector<std::string>& names, const std::string& text) {
 // Back to a field's first character after writing elsewhere. The KAYPRO II cannot
 // position directly: the entry's row is written again up to the field.
 void back_to_field(Editor& ed, int number, int row, int column) {
-  if (!ed.kaypro()) {
-    ed.console.move_to(row, column);
+  if (!steered(ed.console)) {
+    go_to(ed.console, row, column);
     return;
   }
   go_row(ed, row);

@@ -1,96 +1,109 @@
 // One field: marker, keys one at a time, the character type's rule, ditto slot, CR.
+#include "common/cursor.h"
+#include "common/field_typing.h"
+#include "common/key_legend.h"
 #include "listedit/editor.h"
 
 namespace zembra::zemb03 {
 
 namespace {
 
-constexpr char kLeft = 29;
-
-// The command key a character stands for on this screen, or 0.
-int command_of(const Editor& ed, char ch) {
-  const int screen = ed.kind.screen;
-  switch (ch) {
-    case key::kEscape:
-    case key::ctrl('R'):
-    case key::ctrl('N'):
-    case key::ctrl('P'):
-    case key::ctrl('A'):
-    case key::ctrl('E'):
-    case key::ctrl('L'):
-      return ch;
-    case key::ctrl('D'):
-      return screen == 22 ? 0 : ch;
-    case key::ctrl('I'):
-      return screen == 22 || screen == 23 ? 0 : ch;
-    case key::ctrl('G'):
-      return screen == 11 ? ch : 0;
-    default:
-      return 0;
-  }
+// The keys that end a field as commands on this screen: those of its legend, and CTRL-R.
+std::string command_keys(const Editor& ed) {
+  std::string keys;
+  for (const ListCommand& c : list_commands(ed.kind.screen)) keys += c.key;
+  return keys;
 }
 
-bool digit_rule(char ch, bool first) {
-  return (ch >= '1' && ch <= '9') || (ch == '0' && !first);
-}
-
-struct Typing {
-  std::string text;
-  bool point = false;
-  int decimals = 0;
+// By character type, the field code's first digit: 1 a count, 2 an amount, 3 a word, 4 digits,
+// 5 a count or blank, 7 any text.
+constexpr std::array<FieldChars, 10> kCharsByType = {
+    FieldChars::None,   FieldChars::Count,        FieldChars::CountOrBlank, FieldChars::Graphic,
+    FieldChars::Digits, FieldChars::CountOrBlank, FieldChars::None,         FieldChars::Printable,
+    FieldChars::None,   FieldChars::None,
 };
 
-bool accepts(int type, char ch, const Typing& t) {
-  const auto c = static_cast<unsigned char>(ch);
-  const bool first = t.text.empty();
-  switch (type) {
-    case 1:
-      return digit_rule(ch, first);
-    case 2:
-      if (t.point && t.decimals >= 2) return false;
-      if (ch == '.') return !t.point;
-      return ch == ' ' || digit_rule(ch, first);
-    case 3:
-      return c >= 33 && c <= 126;
-    case 4:
-      return ch >= '0' && ch <= '9';
-    case 5:
-      return ch == ' ' || digit_rule(ch, first);
-    case 7:
-      return c >= 32 && c <= 126;
-    default:
-      return false;
-  }
+FieldChars chars_of(int type) {
+  return type >= 0 && type < 10 ? kCharsByType[static_cast<std::size_t>(type)] : FieldChars::None;
 }
 
-void draw_marker(Editor& ed, int row, int column, int width) {
+// DEL wipes what was typed; a CR on an empty field ends it only where something is kept:
+// the ditto slot's text when adding, the stored value when editing.
+TypingRules field_rules(const Editor& ed, const FieldCode& f, std::string_view commands) {
+  return {.width = static_cast<std::size_t>(f.width),
+          .chars = chars_of(f.type),
+          .decimal = f.type == 2,
+          .commands = commands,
+          .delete_key = DeleteKey::Clears,
+          .empty_return_ends = ed.mode != Mode::View};
+}
+
+// Where a field stands, and what the row below shows under its marker (nothing: blanks).
+struct FieldPlace {
+  int row;
+  int column;
+  int width;
+  const std::string* below;
+};
+
+void draw_marker(Editor& ed, const FieldPlace& at) {
   Console& c = ed.console;
-  const std::string marker = repeat('^', static_cast<std::size_t>(width));
-  if (ed.kaypro()) {
-    c.write('\n');
+  const std::string marker = repeat('^', static_cast<std::size_t>(at.width));
+  if (steered(c)) {
+    down(c, 1);
     c.write(marker);
-    c.write('\x0b');
-    c.write(repeat('\b', static_cast<std::size_t>(width)));
+    up(c, 1);
+    zembra::left(c, at.width);
     return;
   }
-  c.move_to(row + 1, column);
+  go_to(c, at.row + 1, at.column);
   c.write(marker);
-  c.move_to(row, column);
+  go_to(c, at.row, at.column);
 }
 
-void restore_marker_row(Editor& ed, int row, int column, int width, const std::string* below) {
+void restore_marker_row(Editor& ed, const FieldPlace& at) {
   Console& c = ed.console;
-  const auto w = static_cast<std::size_t>(width);
-  const std::string under = below ? fit(*below, w) : blanks(w);
-  if (ed.kaypro()) {
-    c.write('\n');
+  const auto w = static_cast<std::size_t>(at.width);
+  const std::string under = at.below ? fit(*at.below, w) : blanks(w);
+  if (steered(c)) {
+    down(c, 1);
     c.write(under);
-    c.write('\x0b');
+    up(c, 1);
     return;
   }
-  c.move_to(row + 1, column);
+  go_to(c, at.row + 1, at.column);
   c.write(under);
-  c.move_to(row, column + width);
+  go_to(c, at.row, at.column + at.width);
+}
+
+// Keys until one ends the field; the ditto slot follows what is typed (DEL leaves it).
+TypingStep type_field(Editor& ed, FieldTyping& typing, std::string* slot) {
+  for (;;) {
+    const TypingStep step = type_key(ed.console, typing);
+    if (ends_field(step.event)) return step;
+    const bool changed = step.event == TypingEvent::Taken || step.event == TypingEvent::RubbedOut;
+    if (changed && slot != nullptr) *slot = typing.text();
+  }
+}
+
+// The field shows its kept value again from its first character, and its marker gives way.
+void show_kept(Editor& ed, const FieldPlace& at, const std::string& current) {
+  if (at.width == 0) return;
+  ed.console.write(fit(current, static_cast<std::size_t>(at.width)));
+  left(ed, at.width);
+  restore_marker_row(ed, at);
+}
+
+// What was typed, blanked out to the field's width.
+FieldResult typed_value(Editor& ed, const FieldPlace& at, std::string text) {
+  if (at.width == 0) return {false, 0, text};
+  const auto width = static_cast<std::size_t>(at.width);
+  const std::string fill = blanks(width - std::min(width, text.size()));
+  ed.console.write(fill);
+  text += fill;
+  left(ed, at.width);
+  restore_marker_row(ed, at);
+  return {false, 0, text};
 }
 
 }  // namespace
@@ -98,95 +111,42 @@ void restore_marker_row(Editor& ed, int row, int column, int width, const std::s
 FieldResult input_field(Editor& ed, int code, int row, int column, const std::string& current,
                         const std::string* below) {
   const FieldCode f = split_code(code);
-  Console& c = ed.console;
+  const FieldPlace at{row, column, f.width, below};
   std::string* slot = f.slot > 0 ? &ed.ditto[static_cast<std::size_t>(f.slot)] : nullptr;
-  const auto width = static_cast<std::size_t>(f.width);
-  if (f.width > 0) draw_marker(ed, row, column, f.width);
-  Typing t;
-  for (;;) {
-    const std::string k = c.wait_key();
-    if (k.size() != 1) continue;  // function and cursor keys
-    const char ch = k[0];
-    if (const int command = command_of(ed, ch); command != 0) {
-      // The field keeps its old value: it shows it again, and its marker gives way.
-      if (f.width > 0) {
-        left(ed, static_cast<int>(t.text.size()));
-        c.write(fit(current, width));
-        left(ed, f.width);
-        restore_marker_row(ed, row, column, f.width, below);
-      }
-      return {true, command, {}};
-    }
-    if (ch == key::kReturn) {
-      if (!t.text.empty()) break;
-      if (ed.mode == Mode::Add) {
-        if (slot != nullptr) {
-          t.text = slot->substr(0, width);
-          c.write(t.text);
-        }
-        break;
-      }
-      if (ed.mode == Mode::Edit || ed.mode == Mode::Insert) {
-        if (f.width > 0) {
-          // Typing and erasing, or a rejected value's "UDF", left other text where the
-          // kept value stands: the field shows that value again.
-          c.write(fit(current, width));
-          left(ed, f.width);
-          restore_marker_row(ed, row, column, f.width, below);
-        }
-        return {false, 0, current, true};
-      }
-      continue;
-    }
-    if (ch == key::kBackspace) {
-      if (t.text.empty()) {
-        t = Typing{};
-        continue;
-      }
-      t.text.pop_back();
-      if (slot != nullptr) *slot = t.text;
-      c.write("\x1d \x1d");
-      if (t.point && --t.decimals < 0) {
-        t.point = false;
-        t.decimals = 0;
-      }
-      continue;
-    }
-    if (ch == key::kDelete) {
-      for (std::size_t i = 0; i < t.text.size(); ++i) c.write("\x1d \x1d");
-      t = Typing{};
-      continue;
-    }
-    if (t.text.size() >= width || !accepts(f.type, ch, t)) continue;
-    if (f.type == 2) {
-      if (ch == '.') {
-        t.point = true;
-      } else if (t.point) {
-        ++t.decimals;
-      }
-    }
-    t.text += ch;
-    c.write(ch);
-    if (slot != nullptr) *slot = t.text;
+  const std::string commands = command_keys(ed);
+  FieldTyping typing(field_rules(ed, f, commands));
+  if (f.width > 0) draw_marker(ed, at);
+  const TypingStep end = type_field(ed, typing, slot);
+  if (end.event == TypingEvent::Command) {
+    // The field keeps its old value.
+    if (f.width > 0) left(ed, static_cast<int>(typing.text().size()));
+    show_kept(ed, at, current);
+    return {true, end.key, {}};
   }
-  if (f.width == 0) return {false, 0, t.text};
-  const std::string fill = blanks(width - std::min(width, t.text.size()));
-  c.write(fill);
-  t.text += fill;
-  left(ed, f.width);
-  restore_marker_row(ed, row, column, f.width, below);
-  return {false, 0, t.text};
+  if (!typing.text().empty()) return typed_value(ed, at, typing.text());
+  if (ed.mode == Mode::Add) {
+    std::string ditto;
+    if (slot != nullptr) {
+      ditto = slot->substr(0, static_cast<std::size_t>(f.width));
+      ed.console.write(ditto);
+    }
+    return typed_value(ed, at, ditto);
+  }
+  // Typing and erasing, or a rejected value's "UDF", left other text where the kept value
+  // stands: the field shows that value again.
+  show_kept(ed, at, current);
+  return {false, 0, current, true};
 }
 
 void show_invalid(Editor& ed, int row, int column, int width, const std::string& text,
                   bool letter) {
   Console& c = ed.console;
   if (letter) {
-    c.write(kLeft);
-  } else if (ed.kaypro()) {
+    left(ed, 1);
+  } else if (steered(c)) {
     left(ed, width);
   } else {
-    c.move_to(row, column);
+    go_to(c, row, column);
   }
   c.write(text);
   left(ed, static_cast<int>(text.size()));

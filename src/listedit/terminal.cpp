@@ -1,14 +1,10 @@
-// Screen operations of the editor: direct cursor moves on the IBM PC, control codes on the
-// KAYPRO II.
+// Screen operations of the editor, through the cursor layer: direct cursor moves on the IBM
+// PC, control codes on the KAYPRO II.
+#include "common/cursor.h"
 #include "common/report_screen.h"
 #include "listedit/editor.h"
 
 namespace zembra::zemb03 {
-
-namespace {
-constexpr char kLeft = 29;
-constexpr char kClear = 26;
-}  // namespace
 
 // The editor's rows are those of the set-up's picture, which stands one row lower on the
 // KAYPRO II: the entries stay under their headings there too.
@@ -17,59 +13,41 @@ void go_row(Editor& ed, int row) {
 }
 
 void next_row(Editor& ed) {
-  if (ed.kaypro()) {
+  if (steered(ed.console)) {
     ed.console.line_end();
   } else {
-    ed.console.move_to(ed.console.screen().cursor_row + 1, 1);
+    go_to_row(ed.console, ed.console.screen().cursor_row + 1);
   }
 }
 
+// Steered, the row the cursor stands on, as wide as the kind's rows; otherwise the 55 columns
+// a message takes.
 void clear_message_row(Editor& ed) {
-  Console& c = ed.console;
-  if (ed.kaypro()) {
-    c.write('\r');
-    c.write(blanks(static_cast<std::size_t>(ed.kind.blank_width)));
-    c.write('\r');
-    return;
-  }
-  c.move_to(kMessageRow, 1);
-  c.write(blanks(55));
-  c.move_to(kMessageRow, 1);
+  const int width = steered(ed.console) ? ed.kind.blank_width : 55;
+  blank_field(ed.console, kMessageRow, width);
 }
 
 void clear_entry_row(Editor& ed) {
-  Console& c = ed.console;
-  const std::string wipe = blanks(static_cast<std::size_t>(ed.kind.blank_width));
-  if (ed.kaypro()) {
-    c.write('\r');
-    c.write(wipe);
-    c.write('\r');
-    return;
-  }
-  c.move_to(ed.row, 1);
-  c.write(wipe);
-  c.move_to(ed.row, 1);
+  blank_field(ed.console, ed.row, ed.kind.blank_width);
 }
 
 void blank_rows(Editor& ed, int from, int to) {
   Console& c = ed.console;
-  const std::string wipe = blanks(static_cast<std::size_t>(ed.kind.blank_width));
   for (int r = from; r <= to; ++r) {
-    if (ed.kaypro()) {
-      c.write('\r');
-      c.write(wipe);
-      c.write('\r');
+    if (steered(c)) {
+      blank_field(c, r, ed.kind.blank_width);
       c.line_end();
     } else {
-      c.move_to(r, 1);
-      c.write(wipe);
+      go_to_row(c, r);
+      c.write(blanks(static_cast<std::size_t>(ed.kind.blank_width)));
     }
   }
 }
 
+// Steered, the clear byte alone: the picture's line end does not follow it here.
 void clear_whole_screen(Editor& ed) {
-  if (ed.kaypro()) {
-    ed.console.write(kClear);
+  if (steered(ed.console)) {
+    ed.console.write(kaypro::kClear);
   } else {
     ed.console.clear_screen();
   }
@@ -87,7 +65,7 @@ void write_blanks_to(Editor& ed, int column) {
 }
 
 void left(Editor& ed, int times) {
-  for (int i = 0; i < times; ++i) ed.console.write(kLeft);
+  ed.console.write(repeat(kStepLeft, static_cast<std::size_t>(std::max(0, times))));
 }
 
 std::string entry_line(const Editor& ed, int entry) {
