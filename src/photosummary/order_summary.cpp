@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "common/record_view.h"
-#include "common/sort_views.h"
+#include "common/sort.h"
 #include "common/text.h"
 
 namespace zembra::zemb06 {

@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 
+#include "common/printout.h"
 #include "photosummary/order_summary.h"
 #include "photosummary/photosummary.h"
 
@@ -31,7 +32,6 @@ constexpr std::string_view blank_row() {
 std::string screen_row(const OrderGroups& summary, const ProofLine& line) {
   const OrderItem& first = summary.item(line.first);
   std::string row;
-  row.reserve(80);  // the whole row in one heap block
   row = first.size_text;
   place(row, 27, first.quantity_text);
   place(row, 32, summary.proofs(line));
@@ -80,56 +80,42 @@ void show_purchaser(Console& console, const OrderGroups& summary, const Purchase
   console.write("ENTER COMMAND?");
 }
 
-void print_page_header(PrintJob& job, const PageHeaderData& header, int& page_counter) {
-  std::string title;
-  place(title, 20, "SEPARATE PHOTOGRAPH ORDER SUMMARY");
-  job.line(title);
-  ++page_counter;
-  job.line();
-  print_header_box(job, header, page_counter, "* CUST: ");
-  job.line();
-  job.line("PURCHASER    SIZE                QTY   ------------------PROOF #---------------");
-  job.line("---------    ----                ---   ----------------------------------------");
+PrintoutHeading page_heading() {
+  PrintoutHeading heading;
+  place(heading.title, 20, "SEPARATE PHOTOGRAPH ORDER SUMMARY");
+  heading.lines = {
+      "PURCHASER    SIZE                QTY   ------------------PROOF #---------------",
+      "---------    ----                ---   ----------------------------------------"};
+  heading.name_label = "* CUST: ";
+  return heading;
 }
 
 // One print job; groups are never split by the paging. Returns the printer's complaint.
 std::string print_listing(Printer& printer, const PageHeaderData& header,
                           const OrderGroups& summary, int& page_counter) {
   const std::vector<PurchaserGroup>& groups = summary.groups();
-  PrintJob job(printer);
-  print_page_header(job, header, page_counter);
-  int counter = 12;
+  Printout printout(printer, header, page_counter, kLinesBeforeNewPage, page_heading());
   for (std::size_t g = 0; g < groups.size(); ++g) {
-    if (counter > kLinesBeforeNewPage) {
-      job.form_feed();
-      print_page_header(job, header, page_counter);
-      counter = 12;
-    }
+    printout.new_page_if_full();
     const PurchaserGroup& group = groups[g];
     for (std::size_t i = 0; i < group.line_count; ++i) {
       const ProofLine& line = summary.line(group, i);
       const OrderItem& first = summary.item(line.first);
       std::string text;
-      text.reserve(80);  // the whole line in one heap block
       if (i == 0) text = group.name;
       place(text, 14, first.size_text);
       place(text, 35, first.quantity_text);
       place(text, 40, summary.proofs(line));
-      job.line(text);
-      ++counter;
+      printout.line_on_this_page(text);
     }
-    job.line();
+    // The last group's empty line is the end line's.
     if (g + 1 < groups.size()) {
-      job.line(repeat('-', 79));
-      job.line();
-    } else {
-      job.line(repeat('-', 30) + "  END OF SUMMARY  " + repeat('-', 30));
-      job.form_feed();
-      job.line();
+      printout.line_on_this_page();
+      printout.line_on_this_page(repeat('-', 79));
+      printout.line_on_this_page();
     }
-    counter += 3;
   }
-  return job.finish();
+  return printout.finish("END OF SUMMARY", 30);
 }
 
 }  // namespace

@@ -82,31 +82,15 @@ void show_page(Rows& rows, const ReportScreen& screen, Report& report, const Pag
   rows.message("ENTER COMMAND?");
 }
 
-// The heading lines of the printed page: the title line, then header lines 3 up to the
-// mask line without their end blanks; made once for every page of a report.
-std::vector<std::string> printed_heading(const ReportScreen& screen) {
-  std::vector<std::string> heading;
-  heading.push_back(title_line(screen));
+// The printed page's heading: the title line, then header lines 3 up to the mask line
+// without their end blanks, heading line 3 the section's own when it has one.
+PrintoutHeading printed_heading(const ReportScreen& screen, const Section& section) {
+  PrintoutHeading heading{title_line(screen), {}};
   for (int n = 3; n < screen.mask_line; ++n) {
-    heading.emplace_back(without_end_blanks(header_line(screen, n)));
+    heading.lines.emplace_back(without_end_blanks(
+        n == 3 && !section.line3.empty() ? section.line3 : header_line(screen, n)));
   }
   return heading;
-}
-
-void print_page_header(PrintJob& job, const std::vector<std::string>& heading,
-                       const PageHeaderData& header, int& page_number, const Section& section) {
-  job.line(heading[0]);
-  job.line();
-  print_header_box(job, header, ++page_number);
-  job.line();
-  for (std::size_t n = 1; n < heading.size(); ++n) {
-    // Heading line 3 is the section's own when it has one.
-    if (n == 1 && !section.line3.empty()) {
-      job.line(without_end_blanks(section.line3));
-    } else {
-      job.line(heading[n]);
-    }
-  }
 }
 
 }  // namespace
@@ -134,28 +118,20 @@ Report one_line_at_a_time(std::size_t count, std::function<std::string(std::size
   });
 }
 
-void print_report(PrintJob& job, const ReportScreen& screen, const PageHeaderData& header,
-                  int& page_number, const std::vector<Section>& sections) {
-  const std::vector<std::string> heading = printed_heading(screen);
+std::string print_report(Printer& printer, const ReportScreen& screen, const PageHeaderData& header,
+                         int& page_number, const std::vector<Section>& sections) {
+  const Section none;
+  Printout printout(printer, header, page_number, kPageLimit,
+                    printed_heading(screen, sections.empty() ? none : sections[0]));
   for (std::size_t s = 0; s < sections.size(); ++s) {
-    const Section& section = sections[s];
-    if (s > 0) job.form_feed();
-    print_page_header(job, heading, header, page_number, section);
-    int count = 12;
-    for (const std::string& line : section.lines) {
-      if (count > kPageLimit) {
-        job.form_feed();
-        print_page_header(job, heading, header, page_number, section);
-        count = 12;
-      }
-      job.line(printed(line));
-      ++count;
+    if (s > 0) {
+      // Each part begins a page of its own.
+      printout.set_heading(printed_heading(screen, sections[s]));
+      printout.new_page();
     }
+    for (const std::string& line : sections[s].lines) printout.line(printed(line));
   }
-  job.line();
-  job.line(repeat('-', 28) + "  END OF SUMMARY DATA  " + repeat('-', 28));
-  job.form_feed();
-  job.line();
+  return printout.finish("END OF SUMMARY DATA", 28);
 }
 
 ProgramName run_report(HandOverBlock& block, Machine& machine, std::initializer_list<int> screens,
@@ -190,10 +166,9 @@ ProgramName run_report(HandOverBlock& block, Machine& machine, std::initializer_
 
   if (queued) {
     report.make_all();
-    PrintJob job(machine.printer);
-    print_report(job, *screen, header, page_number, report.sections());
     // The menu stays on the screen in a batch; a job that did not go out is told there.
-    const std::string problem = job.finish();
+    const std::string problem =
+        print_report(machine.printer, *screen, header, page_number, report.sections());
     if (!problem.empty()) tell_operator(machine.console, kQueueNoticeRow, problem);
     return ProgramName::ZEMB02;
   }
@@ -212,9 +187,8 @@ ProgramName run_report(HandOverBlock& block, Machine& machine, std::initializer_
     } else if (key::is(k, key::ctrl('L'))) {
       rows.message("LISTING OUTPUT TO PRINTER ");
       report.make_all();
-      PrintJob job(machine.printer);
-      print_report(job, *screen, header, page_number, report.sections());
-      const std::string problem = job.finish();
+      const std::string problem =
+          print_report(machine.printer, *screen, header, page_number, report.sections());
       if (!problem.empty()) {
         rows.message("");
         tell_operator(machine.console, message_row(machine.console), problem);
