@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 
+#include "common/pager.h"
 #include "common/printout.h"
 #include "photosummary/order_summary.h"
 #include "photosummary/photosummary.h"
@@ -56,16 +57,9 @@ void show_purchaser(Console& console, const OrderGroups& summary, const Purchase
 
   // Further lines of the purchaser are in the printed listing only.
   const int shown = std::min(kLinesShown, static_cast<int>(group.line_count));
-  if (kaypro) go_to_row(console, picture_row(console, kFirstRow));
-  for (int i = 0; i < shown; ++i) {
-    const std::string row = screen_row(summary, summary.line(group, static_cast<std::size_t>(i)));
-    if (kaypro) {
-      console.write_line(row);
-    } else {
-      console.move_to(kFirstRow + i, 1);
-      console.write(row);
-    }
-  }
+  show_rows(console, {kFirstRow, RowReach::ByLineEnds}, shown, [&](int i) {
+    return screen_row(summary, summary.line(group, static_cast<std::size_t>(i)));
+  });
   for (int r = kFirstRow + shown; r <= kLastRow; ++r) {
     if (kaypro) {
       console.write(blank_row());
@@ -152,25 +146,18 @@ ProgramName run(HandOverBlock& block, Machine& machine) {
     return ProgramName::ZEMB02;
   }
 
-  const int m = static_cast<int>(groups.size());
-  int shown = 0;
-  show_purchaser(console, summary, groups[0]);
-  for (;;) {
-    const std::string k = console.wait_key();
-    if (key::is(k, key::kEscape)) return ProgramName::ZEMB02;
-    if (key::is(k, key::ctrl('N'))) {
-      if (shown + 1 < m) ++shown;
-      show_purchaser(console, summary, groups[static_cast<std::size_t>(shown)]);
-    } else if (key::is(k, key::ctrl('P'))) {
-      if (shown > 0) --shown;
-      show_purchaser(console, summary, groups[static_cast<std::size_t>(shown)]);
-    } else if (key::is(k, key::ctrl('L'))) {
-      show_message(console, kMessageWidth, "LISTING OUTPUT TO PRINTER ");
-      const std::string failure = print_listing(machine.printer, header, summary, page_counter);
-      if (!failure.empty()) tell_operator(console, message_row(console), failure);
-      show_message(console, kMessageWidth, "ENTER COMMAND?");
-    }
-  }
+  const auto m = groups.size();
+  Pager pager([&](std::size_t k) { return k < m; });
+  pager.run(
+      console, [&](std::size_t k) { show_purchaser(console, summary, groups[k]); },
+      [&](const std::string& k) {
+        if (!key::is(k, key::ctrl('L'))) return;
+        show_message(console, kMessageWidth, "LISTING OUTPUT TO PRINTER ");
+        const std::string failure = print_listing(machine.printer, header, summary, page_counter);
+        if (!failure.empty()) tell_operator(console, message_row(console), failure);
+        show_message(console, kMessageWidth, "ENTER COMMAND?");
+      });
+  return ProgramName::ZEMB02;
 }
 
 }  // namespace zembra::zemb06

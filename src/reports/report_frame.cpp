@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "common/pager.h"
+
 namespace zembra::reports {
 
 namespace {
@@ -30,6 +32,7 @@ class Rows {
     console_.write(text);
   }
   void account(const PageHeaderData& header) { show_account_line(console_, header); }
+  Console& console() { return console_; }
 
  private:
   Console& console_;
@@ -48,6 +51,7 @@ std::string_view printed(std::string_view line) {
 struct Page {
   std::size_t section;
   std::size_t first;
+  bool operator==(const Page&) const = default;
 };
 
 constexpr auto kPageLines = static_cast<std::size_t>(kRowsShown);
@@ -63,22 +67,34 @@ Page next_page(Report& report, const Page& page) {
   return page;
 }
 
-// The page before `page` (a section before the last one is complete), or `page` itself.
-Page previous_page(const Report& report, const Page& page) {
-  if (page.first > 0) return {page.section, page.first - kPageLines};
-  if (page.section == 0) return page;
-  const std::size_t lines = report.sections()[page.section - 1].lines.size();
-  return {page.section - 1, lines == 0 ? 0 : (lines - 1) / kPageLines * kPageLines};
-}
+// The pages met so far, in order: a page of every ten lines of a section, and one for a
+// section without lines. They are found as CTRL-N reaches them, the report made only as far.
+class Pages {
+ public:
+  explicit Pages(Report& report) : report_(report) {}
+  bool exists(std::size_t k) {
+    while (pages_.size() <= k) {
+      const Page next = next_page(report_, pages_.back());
+      if (next == pages_.back()) return false;
+      pages_.push_back(next);
+    }
+    return true;
+  }
+  const Page& operator[](std::size_t k) const { return pages_[k]; }
+
+ private:
+  Report& report_;
+  std::vector<Page> pages_{{0, 0}};
+};
 
 void show_page(Rows& rows, const ReportScreen& screen, Report& report, const Page& page) {
   report.make_page(page.section, page.first);
   const Section& section = report.sections()[page.section];
   rows.show(3, section.line3.empty() ? header_line(screen, 3) : section.line3);
-  for (int i = 0; i < kRowsShown; ++i) {
+  show_rows(rows.console(), {kFirstRow, RowReach::EachFromHome}, kRowsShown, [&](int i) {
     const std::size_t n = page.first + static_cast<std::size_t>(i);
-    rows.show(kFirstRow + i, n < section.lines.size() ? section.lines[n] : std::string());
-  }
+    return fit(n < section.lines.size() ? section.lines[n] : std::string(), kLineWidth);
+  });
   rows.message("ENTER COMMAND?");
 }
 
@@ -173,29 +189,23 @@ ProgramName run_report(HandOverBlock& block, Machine& machine, std::initializer_
     return ProgramName::ZEMB02;
   }
 
-  Page shown{0, 0};
-  show_page(rows, *screen, report, shown);
-  for (;;) {
-    const std::string k = machine.console.wait_key();
-    if (key::is(k, key::kEscape)) return ProgramName::ZEMB02;
-    if (key::is(k, key::ctrl('N'))) {
-      shown = next_page(report, shown);
-      show_page(rows, *screen, report, shown);
-    } else if (key::is(k, key::ctrl('P'))) {
-      shown = previous_page(report, shown);
-      show_page(rows, *screen, report, shown);
-    } else if (key::is(k, key::ctrl('L'))) {
-      rows.message("LISTING OUTPUT TO PRINTER ");
-      report.make_all();
-      const std::string problem =
-          print_report(machine.printer, *screen, header, page_number, report.sections());
-      if (!problem.empty()) {
-        rows.message("");
-        tell_operator(machine.console, message_row(machine.console), problem);
-      }
-      rows.message("ENTER COMMAND?");
-    }
-  }
+  Pages pages(report);
+  Pager pager([&](std::size_t k) { return pages.exists(k); });
+  pager.run(
+      machine.console, [&](std::size_t k) { show_page(rows, *screen, report, pages[k]); },
+      [&](const std::string& k) {
+        if (!key::is(k, key::ctrl('L'))) return;
+        rows.message("LISTING OUTPUT TO PRINTER ");
+        report.make_all();
+        const std::string problem =
+            print_report(machine.printer, *screen, header, page_number, report.sections());
+        if (!problem.empty()) {
+          rows.message("");
+          tell_operator(machine.console, message_row(machine.console), problem);
+        }
+        rows.message("ENTER COMMAND?");
+      });
+  return ProgramName::ZEMB02;
 }
 
 }  // namespace zembra::reports
