@@ -30,6 +30,7 @@ class Printout {
 
   // The heading of the pages begun from now on.
   void set_heading(PrintoutHeading heading) { heading_ = std::move(heading); }
+  PrintoutHeading& heading() { return heading_; }
   // A form feed and the heading.
   void new_page();
   void new_page_if_full() {

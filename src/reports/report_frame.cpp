@@ -99,14 +99,20 @@ void show_page(Rows& rows, const ReportScreen& screen, Report& report, const Pag
 }
 
 // The printed page's heading: the title line, then header lines 3 up to the mask line
-// without their end blanks, heading line 3 the section's own when it has one.
-PrintoutHeading printed_heading(const ReportScreen& screen, const Section& section) {
+// without their end blanks.
+PrintoutHeading printed_heading(const ReportScreen& screen) {
   PrintoutHeading heading{title_line(screen), {}};
   for (int n = 3; n < screen.mask_line; ++n) {
-    heading.lines.emplace_back(without_end_blanks(
-        n == 3 && !section.line3.empty() ? section.line3 : header_line(screen, n)));
+    heading.lines.emplace_back(without_end_blanks(header_line(screen, n)));
   }
   return heading;
+}
+
+// Heading line 3 is the section's own when it has one.
+void section_heading(PrintoutHeading& heading, const ReportScreen& screen, const Section& section) {
+  if (heading.lines.empty()) return;
+  heading.lines[0] =
+      without_end_blanks(section.line3.empty() ? header_line(screen, 3) : section.line3);
 }
 
 }  // namespace
@@ -136,16 +142,17 @@ Report one_line_at_a_time(std::size_t count, std::function<std::string(std::size
 
 std::string print_report(Printer& printer, const ReportScreen& screen, const PageHeaderData& header,
                          int& page_number, const std::vector<Section>& sections) {
-  const Section none;
-  Printout printout(printer, header, page_number, kPageLimit,
-                    printed_heading(screen, sections.empty() ? none : sections[0]));
-  for (std::size_t s = 0; s < sections.size(); ++s) {
-    if (s > 0) {
-      // Each part begins a page of its own.
-      printout.set_heading(printed_heading(screen, sections[s]));
+  PrintoutHeading first = printed_heading(screen);
+  if (!sections.empty()) section_heading(first, screen, sections[0]);
+  Printout printout(printer, header, page_number, kPageLimit, std::move(first));
+  for (std::size_t s = 1; s <= sections.size(); ++s) {
+    const Section& section = sections[s - 1];
+    // Each part begins a page of its own.
+    if (s > 1) {
+      section_heading(printout.heading(), screen, section);
       printout.new_page();
     }
-    for (const std::string& line : sections[s].lines) printout.line(printed(line));
+    for (const std::string& line : section.lines) printout.line(printed(line));
   }
   return printout.finish("END OF SUMMARY DATA", 28);
 }
