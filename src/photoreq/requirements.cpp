@@ -78,27 +78,25 @@ Gathered gather(Disc& disc, const HandOverBlock& block) {
   // Gift folios: at most 75 records of four proofs, so no limit test is needed.
   {
     const RecordFile folios(disc, account_file(block, kGde.stem), kGde.record_length);
-    for_each_live(folios, kGde, 1, kGiftFolioRecords, [&](const RecordView r) {
-      if (premade(r.text(gde::style))) return;
+    for (const RecordView r : RecordList(folios, kGde, 1, kGiftFolioRecords)) {
+      if (premade(r.text(gde::style))) continue;
       const int size = r.index(gde::size) + (split ? 30 : 0);
       for (int f = gde::proof1; f <= gde::proof4; ++f) {
         const std::string_view proof = r.text(f);
         if (ends_proofs(proof)) break;
         add(proof, 1, size);
       }
-    });
+    }
   }
 
   {
     const RecordFile purchases(disc, account_file(block, kFde.stem), kFde.record_length);
-    bool stopped = false;
-    for_each_live(purchases, kFde, 1, kPurchaseRecords, [&](const RecordView r) {
-      if (stopped || (stopped = full())) return;
+    for (const RecordView r : RecordList(purchases, kFde, 1, kPurchaseRecords)) {
+      if (full()) return out;
       const int offset = split ? category_offset(r.text(fde::kind)) : 0;
       const auto quantity = static_cast<int>(field_rounded(r.text(fde::quantity)));
       add(r.text(fde::proof), quantity, r.index(fde::size) + offset);
-    });
-    if (stopped) return out;
+    }
   }
 
   const RecordFile albums(disc, account_file(block, kAde.stem), kAde.record_length);
@@ -128,8 +126,8 @@ ProofDirectory::ProofDirectory(Disc& disc, const HandOverBlock& block)
     : file_(disc, account_file(block, kIde.stem), kIde.record_length) {
   static_assert(kIde.fields[ide::format].width == 1);
   formats_.reserve(static_cast<std::size_t>(std::min(kProofRecords, file_.record_count())));
-  for_each_live(file_, kIde, 1, kProofRecords,
-                [&](const RecordView r) { formats_ += r.text(ide::format); });
+  for (const RecordView r : RecordList(file_, kIde, 1, kProofRecords))
+    formats_ += r.text(ide::format);
 }
 
 ProofRecord ProofDirectory::record(long number) const {
