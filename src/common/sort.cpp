@@ -2,55 +2,70 @@
 
 #include <cstdint>
 #include <cstring>
-#include <utility>
 
 namespace zembra {
 
 namespace {
 
-// A text's first 8 bytes as one big-endian word, zero-filled. Where two texts' words
-// differ, they differ as the texts do: at the first byte that differs, a text that has
-// ended there has a zero, and the other a byte above it or the words would not differ.
-// Where the words are equal the texts are compared whole.
-std::uint64_t first_word(std::string_view text) {
-  unsigned char bytes[8] = {};
-  std::memcpy(bytes, text.data(), text.size() < 8 ? text.size() : 8);
-  std::uint64_t word = 0;
-  for (const unsigned char b : bytes) word = word << 8 | b;
-  return word;
-}
+// A text's first 15 bytes and its length (16 for any longer text) as two big-endian words,
+// zero-filled. Where two keys differ, they order as their texts do: at the first of the 15
+// bytes that differs, a text that has ended there has a zero and the other a byte above
+// it; where the bytes are equal and the lengths differ, the shorter text is a start of the
+// longer one. Equal keys are equal texts, unless both are longer than 15 bytes: those are
+// compared whole.
+struct Key {
+  static constexpr std::size_t kBytes = 15;
+  std::uint64_t high = 0;
+  std::uint64_t low = 0;
+  explicit Key(std::string_view text) {
+    unsigned char bytes[kBytes + 1] = {};
+    const std::size_t n = text.size() < kBytes ? text.size() : kBytes;
+    if (n > 0) std::memcpy(bytes, text.data(), n);
+    bytes[kBytes] = static_cast<unsigned char>(text.size() <= kBytes ? text.size() : kBytes + 1);
+    for (std::size_t i = 0; i < 8; ++i) high = high << 8 | bytes[i];
+    for (std::size_t i = 8; i <= kBytes; ++i) low = low << 8 | bytes[i];
+  }
+  bool long_text() const { return (low & 0xFF) > kBytes; }
+};
 
 }  // namespace
 
 std::vector<int> report_sort_order_of_views(const std::vector<std::string_view>& texts) {
-  // Positions 1 to n hold the order; position 0 is not used, so that the steps read as
-  // they are prescribed, over 1-based positions.
-  const int n = static_cast<int>(texts.size());
-  std::vector<int> order(texts.size() + 1);
-  for (int i = 1; i <= n; ++i) order[static_cast<std::size_t>(i)] = i - 1;
-  std::vector<std::uint64_t> words;
-  words.reserve(texts.size());
-  for (const std::string_view t : texts) words.push_back(first_word(t));
-  const auto greater = [&](int i, int j) {
-    const auto a = static_cast<std::size_t>(order[static_cast<std::size_t>(i)]);
-    const auto b = static_cast<std::size_t>(order[static_cast<std::size_t>(j)]);
-    if (words[a] != words[b]) return words[a] > words[b];
-    return texts[a] > texts[b];
+  // A text's position and key, moved together.
+  struct Entry {
+    Key key;
+    int position;
   };
-  const auto swap = [&](int i, int j) {
-    std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(j)]);
+  const auto greater = [&](const Entry& a, const Entry& b) {
+    if (a.key.high != b.key.high) return a.key.high > b.key.high;
+    if (a.key.low != b.key.low) return a.key.low > b.key.low;
+    return a.key.long_text() && texts[static_cast<std::size_t>(a.position)] >
+                                    texts[static_cast<std::size_t>(b.position)];
   };
-  int g = n;
+  const std::size_t n = texts.size();
+  std::vector<Entry> entries;
+  entries.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) entries.push_back({Key(texts[i]), static_cast<int>(i)});
+  // The steps: the gap halved, a half rounding up, down to 1; at each gap every entry from
+  // the gap on is swapped back past the greater ones a gap before it. Carried back in one
+  // move, the entry meets the same entries in the same comparisons as swapped step by step.
+  std::size_t g = n;
   while (g > 1) {
-    g = (g + 1) / 2;  // half, a half rounding up
-    for (int i = 1; i + g <= n; ++i) {
-      const int j = i + g;
-      if (!greater(i, j)) continue;
-      swap(i, j);
-      for (int k = i; k - g >= 1 && greater(k - g, k); k -= g) swap(k - g, k);
+    g = (g + 1) / 2;
+    for (std::size_t j = g; j < n; ++j) {
+      if (!greater(entries[j - g], entries[j])) continue;
+      const Entry moving = entries[j];
+      std::size_t k = j;
+      do {
+        entries[k] = entries[k - g];
+        k -= g;
+      } while (k >= g && greater(entries[k - g], moving));
+      entries[k] = moving;
     }
   }
-  order.erase(order.begin());
+  std::vector<int> order;
+  order.reserve(n);
+  for (const Entry& e : entries) order.push_back(e.position);
   return order;
 }
 
