@@ -35,7 +35,7 @@ void Console::control(unsigned char byte) {
     s.wrap_pending = false;
     s.cursor_column = std::max(1, s.cursor_column - 1);
   };
-  switch (byte) {
+  switch (static_cast<char>(byte)) {
     case 7:
       ++s.beeps;
       break;
@@ -47,22 +47,22 @@ void Console::control(unsigned char byte) {
       s.wrap_pending = false;
       s.cursor_column = 1;
       break;
-    case 29:
+    case kStepLeft:
       left();
       break;
-    case 8:
+    case kaypro::kLeft:
       if (kaypro) left();
       break;
-    case 11:
+    case kaypro::kUp:
       if (kaypro) {
         s.wrap_pending = false;
         s.cursor_row = std::max(1, s.cursor_row - 1);
       }
       break;
-    case 26:
+    case kaypro::kClear:
       if (kaypro) clear_screen_type1();
       break;
-    case 30:
+    case kaypro::kHome:
       if (kaypro) {
         s.wrap_pending = false;
         s.cursor_row = 1;
@@ -124,14 +124,15 @@ void Console::clear_screen_type1() {
 
 void Console::clear_screen() {
   if (machine_type_ == 2) {
-    write("\x1a\r\n");
+    write(kaypro::kClear);
+    line_end();
   } else {
     clear_screen_type1();
   }
 }
 
 void Console::back_step() {
-  write(machine_type_ == 2 ? '\b' : '\x1d');
+  write(machine_type_ == 2 ? kaypro::kLeft : kStepLeft);
 }
 
 void Console::move_to(int row, int column) {

@@ -14,6 +14,17 @@
 
 namespace zembra {
 
+// The KAYPRO II's (machine type 2) control bytes, named here once: the console model reads
+// them, the cursor layer (cursor.h) writes them.
+namespace kaypro {
+inline constexpr char kLeft = 8;
+inline constexpr char kUp = 11;
+inline constexpr char kClear = 26;  // clears the screen, the cursor home
+inline constexpr char kHome = 30;
+}  // namespace kaypro
+// A step left on every machine.
+inline constexpr char kStepLeft = 29;
+
 // Where keys come from: the real terminal or a test script.
 class KeySource {
  public:

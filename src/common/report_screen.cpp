@@ -7,27 +7,8 @@
 
 namespace zembra {
 
-void go_to_row(Console& console, int row) {
-  if (console.machine_type() != 2) {
-    console.move_to(row, 1);
-    return;
-  }
-  console.write('\x1e');
-  console.line_end();
-  if (row > 2) console.write(repeat('\n', static_cast<std::size_t>(row - 2)));
-}
-
 void clear_message_line(Console& console, int width) {
-  const std::string gap = blanks(static_cast<std::size_t>(width));
-  if (console.machine_type() != 2) {
-    console.move_to(kMessageRow, 1);
-    console.write(gap);
-    console.move_to(kMessageRow, 1);
-    return;
-  }
-  console.write('\r');
-  console.write(gap);
-  console.write('\r');
+  blank_field(console, kMessageRow, width);
 }
 
 void show_message(Console& console, int width, std::string_view text) {
@@ -40,7 +21,7 @@ void show_account_line(Console& console, const PageHeaderData& data) {
   // the last legend line) the line would run past column 80 and scroll the picture.
   go_to_row(console, kAccountRow);
   console.write(fit(account_line(data), 79));
-  if (console.machine_type() == 2) go_to_row(console, message_row(console));
+  if (steered(console)) go_to_row(console, message_row(console));
 }
 
 void tell_operator(Console& console, int row, std::string_view text) {
@@ -54,13 +35,9 @@ void tell_operator(Console& console, int row, std::string_view text) {
       text.size() + kAsk.size() <= 79 ? std::string(text) + std::string(kAsk) : std::string(text);
   console.write(fit(told, 79));
   console.wait_key();
-  if (console.machine_type() != 2) {
-    console.move_to(row, 1);
-  } else {
-    console.write('\r');
-  }
+  to_row_start(console, row);
   console.write(before);
-  if (console.machine_type() == 2) console.write('\r');
+  if (steered(console)) console.write('\r');
 }
 
 std::vector<std::string> read_size_words(Disc& disc, const HandOverBlock& block) {

@@ -1,7 +1,6 @@
 #pragma once
-// What the report programs share on the screen: rows reached by machine type (type 2 goes
-// home, a line end, then row - 2 line feeds), the picture's rows on either machine, the
-// message line of row 19, the account line of row 24, and the print size names as the
+// What the report programs share on the screen: the message line of row 19 (on the picture,
+// so one row lower on machine type 2), the account line of row 24, and the print size names as the
 // reports show them (first word of each name).
 
 #include <string>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "common/console.h"
+#include "common/cursor.h"
 #include "common/disc.h"
 #include "common/handover.h"
 #include "common/page_header.h"
@@ -20,18 +20,6 @@ inline constexpr int kAccountRow = 24;
 // A free row of the multiple summary printout menu, for what a queued report must tell.
 inline constexpr int kQueueNoticeRow = 23;
 
-// Column 1 of the row.
-void go_to_row(Console& console, int row);
-
-// The screen row of a row of the set-up's picture, counted as on machine type 1. Type 2
-// clears the screen with a line end after it, so its picture stands one row lower; the
-// account line keeps the last row on both machines.
-constexpr int picture_row(int machine_type, int row) {
-  return machine_type == 2 ? row + 1 : row;
-}
-inline int picture_row(const Console& console, int row) {
-  return picture_row(console.machine_type(), row);
-}
 // The message line, where the report programs write their messages and prompts.
 inline int message_row(const Console& console) {
   return picture_row(console, kMessageRow);
