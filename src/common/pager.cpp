@@ -1,13 +1,13 @@
 #include "common/pager.h"
 
+#include "common/cursor.h"
 #include "common/keys.h"
-#include "common/report_screen.h"
 
 namespace zembra {
 
 void show_rows(Console& console, const PagerRows& rows, int count,
                const std::function<std::string(int)>& row) {
-  const bool by_line_ends = console.machine_type() == 2 && rows.reach == RowReach::ByLineEnds;
+  const bool by_line_ends = steered(console) && rows.reach == RowReach::ByLineEnds;
   if (by_line_ends) go_to_row(console, picture_row(console, rows.first_row));
   for (int i = 0; i < count; ++i) {
     if (by_line_ends) {

@@ -25,11 +25,8 @@ constexpr std::chrono::milliseconds kReadingTime{2000};
 
 void show_total(Console& console, int m) {
   clear_message_line(console, kMessageWidth);
-  if (console.machine_type() != 2) {
-    console.move_to(kMessageRow, 45);
-  } else {
-    console.write(blanks(44));
-  }
+  // Along the message line from its start, where the clearing leaves the cursor.
+  go_to(console, message_row(console), 45);
   console.write("TOTAL NO. OF PROOFS IN ORDER =" + printed_number(m));
 }
 

@@ -41,17 +41,11 @@ std::string screen_row(const OrderGroups& summary, const ProofLine& line) {
 }
 
 void show_purchaser(Console& console, const OrderGroups& summary, const PurchaserGroup& group) {
-  const bool kaypro = console.machine_type() == 2;
   clear_message_line(console, kMessageWidth);
-  if (kaypro) {
-    go_to_row(console, picture_row(console, kPurchaserRow));
-    console.write(blank_row());
-    console.write('\r');
-  } else {
-    console.move_to(kPurchaserRow, 1);
-    console.write(blank_row());
-    console.move_to(kPurchaserRow, 1);
-  }
+  const int purchaser_row = picture_row(console, kPurchaserRow);
+  go_to_row(console, purchaser_row);
+  console.write(blank_row());
+  to_row_start(console, purchaser_row);
   console.write("PURCHASER:  ");
   console.write(group.name);
 
@@ -60,17 +54,18 @@ void show_purchaser(Console& console, const OrderGroups& summary, const Purchase
   show_rows(console, {kFirstRow, RowReach::ByLineEnds}, shown, [&](int i) {
     return screen_row(summary, summary.line(group, static_cast<std::size_t>(i)));
   });
+  // The rows below them blanked down to the message line, where the prompt goes: steered,
+  // the cursor runs on from row to row.
+  const bool runs_on = steered(console);
   for (int r = kFirstRow + shown; r <= kLastRow; ++r) {
-    if (kaypro) {
-      console.write(blank_row());
-      console.write('\r');
+    if (!runs_on) go_to_row(console, r);
+    console.write(blank_row());
+    if (runs_on) {
+      to_row_start(console, r);
       console.line_end();
-    } else {
-      console.move_to(r, 1);
-      console.write(blank_row());
     }
   }
-  if (!kaypro) console.move_to(kMessageRow, 1);
+  if (!runs_on) go_to_row(console, kMessageRow);
   console.write("ENTER COMMAND?");
 }
 
