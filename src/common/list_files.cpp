@@ -12,13 +12,23 @@ std::string list_file_name(const HandOverBlock& block, const Layout& layout) {
   return layout.per_account ? account_file(block, layout.stem) : studio_file(block, layout.stem);
 }
 
+namespace {
+
+// The number of live records from first_record, at most max_entries.
+int live_run(const RecordFile& file, int first_record, int max_entries) {
+  int count = 0;
+  while (count < max_entries && file.status(first_record + count) == kLive) ++count;
+  return count;
+}
+
+}  // namespace
+
 std::vector<Record> read_list(const RecordFile& file, const Layout& layout, int first_record,
                               int max_entries) {
+  const RecordList list(file, layout, first_record, max_entries);
   std::vector<Record> entries;
-  entries.reserve(static_cast<std::size_t>(std::min(max_entries, file.record_count())));
-  for_each_live(file, layout, first_record, max_entries, [&](const RecordView& record) {
-    entries.push_back(decode(layout, record.bytes()));
-  });
+  entries.reserve(list.size());
+  for (const RecordView record : list) entries.push_back(decode(layout, record.bytes()));
   return entries;
 }
 
@@ -26,8 +36,7 @@ RecordList::RecordList(const RecordFile& file, const Layout& layout, int first_r
                        int max_entries)
     : layout_(&layout) {
   // The live run lies in the file as one run of whole records.
-  const int count =
-      for_each_live(file, layout, first_record, max_entries, [](const RecordView&) {});
+  const int count = live_run(file, first_record, max_entries);
   bytes_ = file.bytes_of(first_record, count);
   count_ = static_cast<std::size_t>(count);
 }
@@ -42,19 +51,20 @@ std::vector<std::string> read_names(Disc& disc, const std::string& name, const L
                                     int max_entries) {
   const RecordFile file(disc, name, layout.record_length);
   std::vector<std::string> names;
-  names.reserve(static_cast<std::size_t>(std::min(max_entries, file.record_count())));
+  const RecordList list(file, layout, 1, max_entries);
+  names.reserve(list.size());
   const auto width = static_cast<std::size_t>(layout.fields[0].width);
-  for_each_live(file, layout, 1, max_entries, [&](const RecordView& record) {
+  for (const RecordView record : list) {
     // Only field 1 is decoded, blank-filled to its width as decode fills it.
     std::string& text = names.emplace_back(record.text(0));
     text.resize(width, ' ');
-  });
+  }
   return names;
 }
 
 int count_live(Disc& disc, const std::string& name, const Layout& layout, int max_entries) {
   const RecordFile file(disc, name, layout.record_length);
-  return for_each_live(file, layout, 1, max_entries, [](const RecordView&) {});
+  return live_run(file, 1, max_entries);
 }
 
 std::string end_record(const Layout& layout) {

@@ -16,7 +16,8 @@ namespace zembra {
 // The file name of a layout for the hand-over block (studio or account file).
 std::string list_file_name(const HandOverBlock& block, const Layout& layout);
 
-// The run of live records from first_record, at most max_entries.
+// The run of live records from first_record, at most max_entries, each an owned Record:
+// for an editor that changes entries. Every other reader views the list (RecordList).
 std::vector<Record> read_list(const RecordFile& file, const Layout& layout, int first_record,
                               int max_entries);
 std::vector<Record> read_list(Disc& disc, const std::string& name, const Layout& layout,

@@ -1,7 +1,7 @@
 #pragma once
-// A list record's fields read in place, for the readers that want a few fields of every
-// record of a list and need no Record of their own: no field is copied or decoded until
-// it is asked for.
+// The one form a list is read in: a record's fields read in place from the file's bytes,
+// nothing copied or decoded until it is asked for. Only an editor that changes entries
+// makes a Record of its own (decode).
 
 #include <cstddef>
 #include <cstdint>
@@ -48,23 +48,9 @@ class RecordView {
   std::string_view bytes_;
 };
 
-// The run of live records from first_record, at most max_entries: fn(RecordView) for each.
-// Every reader of a list walks it here. Returns the number of records seen.
-template <class Fn>
-int for_each_live(const RecordFile& file, const Layout& layout, int first_record, int max_entries,
-                  Fn&& fn) {
-  int count = 0;
-  for (; count < max_entries; ++count) {
-    const std::string_view bytes = file.bytes_of(first_record + count);
-    if (bytes.empty() || static_cast<std::uint8_t>(bytes[0]) != kLive) break;
-    fn(RecordView(layout, bytes));
-  }
-  return count;
-}
-
-// A list's live run read into one block, its records viewed in place: what read_list gives,
-// without a Record and a text for every field. A file's records are whole (bytes after its
-// last whole record are no record), so the views give what decode would.
+// A list as every reader reads it: the run of live records from first_record, at most
+// max_entries, read into one block and viewed in place. A file's records are whole (bytes
+// after its last whole record are no record), so the views give what decode would.
 class RecordList {
  public:
   RecordList() = default;

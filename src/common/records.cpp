@@ -28,8 +28,6 @@ Record decode(const Layout& layout, std::string_view bytes) {
     bytes = padded;
   }
   record.status = static_cast<std::uint8_t>(bytes[0]);
-  // One heap block for the fields; each text is made in place from its bytes (one of up
-  // to 15 characters needs no block of its own).
   record.fields.reserve(layout.fields.size());
   const char* at = bytes.data() + 1;
   for (const FieldSpec& field_spec : layout.fields) {

@@ -50,10 +50,11 @@ bool refers_to(Disc& disc, const HandOverBlock& account, const Reference& ref,
   };
   if (ref.layout == &kApr) {
     for (int album = 1; album <= 6 && !used; ++album) {
-      for_each_live(file, kApr, album_first_record(album), kMaxAlbumPages, look);
+      for (const RecordView r : RecordList(file, kApr, album_first_record(album), kMaxAlbumPages))
+        look(r);
     }
   } else {
-    for_each_live(file, *ref.layout, 1, kMaxEntries, look);
+    for (const RecordView r : RecordList(file, *ref.layout, 1, kMaxEntries)) look(r);
   }
   return used;
 }

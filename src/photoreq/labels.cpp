@@ -179,12 +179,12 @@ void make_negative_labels(Machine& machine, const LabelContext& context) {
     show_message(console, kMessageWidth, "STARTING ENTRY #");
     const auto number = whole_number(read_line(console, 6));
     if (!number) continue;  // not a number: asked again
-    if (console.machine_type() != 2) {
+    if (!steered(console)) {
       console.move_to(20, 20);
     } else {
       // The answer's line end, then back up to the message line.
       console.line_end();
-      console.write('\x0b');
+      up(console, 1);
     }
     if (*number >= 1 && *number <= m) {
       start = *number;

@@ -1,22 +1,19 @@
 #include "photoreq/listing.h"
 
+#include "common/printout.h"
+
 namespace zembra::zemb07 {
 
 namespace {
 
 constexpr int kLinesBeforeNewPage = 56;
 
-void print_page_header(PrintJob& job, const ListingContext& context, int& page_counter) {
+PrintoutHeading page_heading(const ListingContext& context) {
   const bool roll_frame = context.screen == 27;
-  std::string title;
-  place(title, 15,
+  PrintoutHeading heading;
+  place(heading.title, 15,
         std::string("TOTAL PHOTOGRAPHS ORDERED (") + (roll_frame ? "ROLL-FRAME" : "PROOF NO.") +
             " SORTED)");
-  ++page_counter;
-  job.line(title);
-  job.line();
-  print_header_box(job, *context.header, page_counter);
-  job.line();
 
   const auto name = [&](int k) { return size_word(*context.size_words, k); };
   std::string first = blanks(11) + "!!." + name(1);
@@ -25,7 +22,7 @@ void print_page_header(PrintJob& job, const ListingContext& context, int& page_c
   place(first, 51, name(10));
   place(first, 63, name(13));
   place(first, 75, "ENTRY");
-  job.line(first);
+  heading.lines.push_back(first);
 
   std::string second = roll_frame ? " R-F " : "PROOF";
   place(second, 12, "!!.    " + name(2));
@@ -34,7 +31,7 @@ void print_page_header(PrintJob& job, const ListingContext& context, int& page_c
   place(second, 55, name(11));
   place(second, 66, name(14));
   place(second, 77, "NO.");
-  job.line(second);
+  heading.lines.push_back(second);
 
   std::string third = " NO. FORMAT!!.";
   place(third, 23, name(3));
@@ -42,33 +39,22 @@ void print_page_header(PrintJob& job, const ListingContext& context, int& page_c
   place(third, 47, name(9));
   place(third, 59, name(12));
   place(third, 70, name(15));
-  job.line(third);
+  heading.lines.push_back(third);
 
-  job.line(" --- ------!!.-----------------------------------------------------------------");
+  heading.lines.emplace_back(
+      " --- ------!!.-----------------------------------------------------------------");
+  return heading;
 }
 
 }  // namespace
 
 std::string print_listing(Printer& printer, const ListingContext& context,
                           const std::vector<SummaryLine>& lines, int& page_counter) {
-  PrintJob job(printer);
-  print_page_header(job, context, page_counter);
-  int counter = 12;
+  Printout printout(printer, *context.header, page_counter, kLinesBeforeNewPage,
+                    page_heading(context));
   int entry = 0;
-  for (const SummaryLine& line : lines) {
-    if (counter > kLinesBeforeNewPage) {
-      job.form_feed();
-      print_page_header(job, context, page_counter);
-      counter = 12;
-    }
-    ++counter;
-    job.line(summary_row(line, ++entry));
-  }
-  job.line();
-  job.line(repeat('-', 28) + "  END OF SUMMARY DATA  " + repeat('-', 28));
-  job.form_feed();
-  job.line();
-  return job.finish();
+  for (const SummaryLine& line : lines) printout.line(summary_row(line, ++entry));
+  return printout.finish("END OF SUMMARY DATA", 28);
 }
 
 }  // namespace zembra::zemb07

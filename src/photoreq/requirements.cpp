@@ -4,12 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <optional>
 #include <string>
 
 #include "common/record_view.h"
-#include "common/sort_views.h"
+#include "common/sort.h"
 
 namespace zembra::zemb07 {
 
@@ -80,27 +78,25 @@ Gathered gather(Disc& disc, const HandOverBlock& block) {
   // Gift folios: at most 75 records of four proofs, so no limit test is needed.
   {
     const RecordFile folios(disc, account_file(block, kGde.stem), kGde.record_length);
-    for_each_live(folios, kGde, 1, kGiftFolioRecords, [&](const RecordView r) {
-      if (premade(r.text(gde::style))) return;
+    for (const RecordView r : RecordList(folios, kGde, 1, kGiftFolioRecords)) {
+      if (premade(r.text(gde::style))) continue;
       const int size = r.index(gde::size) + (split ? 30 : 0);
       for (int f = gde::proof1; f <= gde::proof4; ++f) {
         const std::string_view proof = r.text(f);
         if (ends_proofs(proof)) break;
         add(proof, 1, size);
       }
-    });
+    }
   }
 
   {
     const RecordFile purchases(disc, account_file(block, kFde.stem), kFde.record_length);
-    bool stopped = false;
-    for_each_live(purchases, kFde, 1, kPurchaseRecords, [&](const RecordView r) {
-      if (stopped || (stopped = full())) return;
+    for (const RecordView r : RecordList(purchases, kFde, 1, kPurchaseRecords)) {
+      if (full()) return out;
       const int offset = split ? category_offset(r.text(fde::kind)) : 0;
       const auto quantity = static_cast<int>(field_rounded(r.text(fde::quantity)));
       add(r.text(fde::proof), quantity, r.index(fde::size) + offset);
-    });
-    if (stopped) return out;
+    }
   }
 
   const RecordFile albums(disc, account_file(block, kAde.stem), kAde.record_length);
@@ -130,8 +126,8 @@ ProofDirectory::ProofDirectory(Disc& disc, const HandOverBlock& block)
     : file_(disc, account_file(block, kIde.stem), kIde.record_length) {
   static_assert(kIde.fields[ide::format].width == 1);
   formats_.reserve(static_cast<std::size_t>(std::min(kProofRecords, file_.record_count())));
-  for_each_live(file_, kIde, 1, kProofRecords,
-                [&](const RecordView r) { formats_ += r.text(ide::format); });
+  for (const RecordView r : RecordList(file_, kIde, 1, kProofRecords))
+    formats_ += r.text(ide::format);
 }
 
 ProofRecord ProofDirectory::record(long number) const {
@@ -267,135 +263,26 @@ KeyTexts::KeyTexts(const std::vector<std::string>& texts) : keys_(texts.size()) 
   for (std::size_t i = 0; i < texts.size(); ++i) keys_[i] += texts[i];
 }
 
-namespace {
-
-// The sort texts: each entry's key text and its size name, as size_word gives it, one
-// after the other. Every key text has the same length (or the texts are made whole), so a
-// text orders as its pair (key, name) does and can be shorter, ordering the same: a column
-// that every key text shares is left out, and the name gives way to one byte, its place
-// among the names. Such a text of at most 8 bytes is held in a word. The sort then takes
-// the same steps, with less to read.
-class SortBlock {
- public:
-  SortBlock(const std::vector<RequirementEntry>& entries, const KeyTexts& keys,
-            const std::vector<std::string>& size_words)
-      : entries_(entries), keys_(keys), size_words_(size_words) {
-    const std::size_t n = entries.size();
-    // Where some key text differs from the first, in text or length.
-    std::array<std::uint64_t, 2> differs{};
-    const std::array<std::uint64_t, 2> first = n == 0 ? differs : keys[0].words();
-    for (std::size_t i = 0; i < n; ++i) {
-      const std::array<std::uint64_t, 2> w = keys[i].words();
-      differs[0] |= w[0] ^ first[0];
-      differs[1] |= w[1] ^ first[1];
-    }
-    std::array<unsigned char, sizeof differs> columns_differ;
-    std::memcpy(columns_differ.data(), differs.data(), sizeof differs);
-    const bool even = columns_differ.back() == 0;  // the length byte
-    const std::size_t length = n == 0 ? 0 : keys[0].size();
-    std::vector<std::size_t> columns;
-    for (std::size_t c = 0; c < length; ++c) {
-      if (columns_differ[c] != 0) columns.push_back(c);
-    }
-    if (!even || columns.size() + 1 > 8 || size_words.size() >= 255) return;  // made whole
-    each_ = columns.size() + 1;
-    // The place of each name (0: the empty name of an index without one) among all of
-    // them: equal names take the same place, a greater name a greater one.
-    std::vector<std::string_view> names(size_words.size() + 1);
-    for (std::size_t k = 1; k < names.size(); ++k) names[k] = size_words[k - 1];
-    std::vector<std::size_t> by_name(names.size());
-    for (std::size_t k = 0; k < by_name.size(); ++k) by_name[k] = k;
-    std::sort(by_name.begin(), by_name.end(),
-              [&](std::size_t a, std::size_t b) { return names[a] < names[b]; });
-    std::vector<std::uint64_t> place(names.size());
-    for (std::size_t r = 1; r < by_name.size(); ++r) {
-      const bool same = names[by_name[r]] == names[by_name[r - 1]];
-      place[by_name[r]] = same ? place[by_name[r - 1]] : r;
-    }
-    words_.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-      std::uint64_t w = 0;
-      for (const std::size_t c : columns) w = w << 8 | static_cast<unsigned char>(keys[i][c]);
-      const int index = entries[i].size;
-      words_.push_back(w << 8 | (index >= 1 && index < static_cast<int>(names.size())
-                                     ? place[static_cast<std::size_t>(index)]
-                                     : place[0]));
-    }
-  }
-
-  // The length of every short text; 0 when the texts are made whole.
-  std::size_t each() const { return each_; }
-  // The short texts, big-endian in the low `each` bytes of a word.
-  const std::vector<std::uint64_t>& words() const { return words_; }
-
-  // The texts, made into one block they view.
-  std::vector<std::string_view> views() {
-    std::vector<std::size_t> ends;
-    ends.reserve(entries_.size());
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-      if (each_ == 0) {
-        block_ += keys_[i].view();
-        block_ += size_word(size_words_, entries_[i].size);
-      } else {
-        for (std::size_t b = each_; b-- > 0;) block_ += static_cast<char>(words_[i] >> (8 * b));
-      }
-      ends.push_back(block_.size());
-    }
-    std::vector<std::string_view> out;
-    out.reserve(ends.size());
-    std::size_t start = 0;
-    for (const std::size_t end : ends) {
-      out.emplace_back(block_.data() + start, end - start);
-      start = end;
-    }
-    return out;
-  }
-
- private:
-  const std::vector<RequirementEntry>& entries_;
-  const KeyTexts& keys_;
-  const std::vector<std::string>& size_words_;
-  std::size_t each_ = 0;
-  std::vector<std::uint64_t> words_;
-  std::string block_;
-};
-
-// The report sort leaves the texts in ascending order; only the order it leaves equal texts
-// in is its own, and a line shows that order only through its details (one for each run of
-// one size index; texts that differ in name differ in index) and its proof number (of its
-// last entry). So when the entries of every run of equal texts share their size index and
-// their proof number, sorting by text alone gives the very lines the report sort gives.
-// Nothing when some run of equal texts is not so, or the texts are too long to sort here:
-// then the report sort decides.
-std::optional<std::vector<int>> order_by_text(const SortBlock& texts,
-                                              const std::vector<RequirementEntry>& entries) {
-  constexpr std::size_t kTextBytes = 6;  // beside a 16-bit position in one word
-  const std::size_t each = texts.each();
-  const std::size_t n = entries.size();
-  if (each == 0 || each > kTextBytes || n > 0xFFFF) return std::nullopt;
-  std::vector<std::uint64_t> words(n);  // text and position
-  for (std::size_t i = 0; i < n; ++i) words[i] = texts.words()[i] << 16 | i;
-  std::sort(words.begin(), words.end());
-  const auto at = [&](std::size_t p) { return static_cast<std::size_t>(words[p] & 0xFFFF); };
-  for (std::size_t p = 1; p < n; ++p) {
-    if (words[p] >> 16 != words[p - 1] >> 16) continue;
-    const RequirementEntry& a = entries[at(p - 1)];
-    const RequirementEntry& b = entries[at(p)];
-    if (a.size != b.size || field_whole(a.proof) != field_whole(b.proof)) return std::nullopt;
-  }
-  std::vector<int> order(n);
-  for (std::size_t p = 0; p < n; ++p) order[p] = static_cast<int>(at(p));
-  return order;
-}
-
-}  // namespace
-
 Summary::Summary(const std::vector<RequirementEntry>& entries, const KeyTexts& keys,
                  const std::vector<std::string>& size_words)
     : entries_(&entries), keys_(&keys) {
-  SortBlock texts(entries, keys, size_words);
-  std::optional<std::vector<int>> by_text = order_by_text(texts, entries);
-  order_ = by_text ? std::move(*by_text) : report_sort_order_of_views(texts.views());
+  // Each entry's sort text, its key text and its size name, in one block the views look at.
+  std::string block;
+  std::vector<std::size_t> ends;
+  ends.reserve(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    block += keys[i].view();
+    block += size_word(size_words, entries[i].size);
+    ends.push_back(block.size());
+  }
+  std::vector<std::string_view> texts;
+  texts.reserve(ends.size());
+  std::size_t start = 0;
+  for (const std::size_t end : ends) {
+    texts.emplace_back(block.data() + start, end - start);
+    start = end;
+  }
+  order_ = report_sort_order_of_views(texts);
   starts_.reserve(order_.size() + 1);
   for (std::size_t p = 0; p < order_.size(); ++p) {
     if (p == 0 || !(keys[static_cast<std::size_t>(order_[p])] ==
@@ -410,7 +297,6 @@ SummaryLine Summary::line(std::size_t k) const {
   const std::size_t first = starts_[k];
   const std::size_t end = starts_[k + 1];
   SummaryLine line{(*keys_)[static_cast<std::size_t>(order_[first])].text(), {}, 0};
-  line.details.reserve(3);  // as many as the least heap block holds
   for (std::size_t p = first; p < end; ++p) {
     const RequirementEntry& entry = (*entries_)[static_cast<std::size_t>(order_[p])];
     if (line.details.empty() || line.details.back().size != entry.size) {
@@ -447,7 +333,6 @@ std::string summary_row(const SummaryLine& line, int entry_number) {
     ordered[static_cast<std::size_t>(d.size)] = true;
   }
   std::string row;
-  row.reserve(80);  // the whole row in one heap block
   row = line.key;
   place(row, 12, "!!");
   // The cells side by side, each "." and the last three characters of the quantity,

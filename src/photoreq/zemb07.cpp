@@ -6,6 +6,7 @@
 #include <chrono>
 #include <iterator>
 
+#include "common/pager.h"
 #include "photoreq/labels.h"
 #include "photoreq/listing.h"
 #include "photoreq/photoreq.h"
@@ -24,31 +25,22 @@ constexpr std::chrono::milliseconds kReadingTime{2000};
 
 void show_total(Console& console, int m) {
   clear_message_line(console, kMessageWidth);
-  if (console.machine_type() != 2) {
-    console.move_to(kMessageRow, 45);
-  } else {
-    console.write(blanks(44));
-  }
+  // Along the message line from its start, where the clearing leaves the cursor.
+  go_to(console, message_row(console), 45);
   console.write("TOTAL NO. OF PROOFS IN ORDER =" + printed_number(m));
 }
 
 // Lines first to first + 9 (1-based) on rows 7 to 16, then the command prompt.
 void show_page(Console& console, const Summary& summary, int first) {
   const int m = static_cast<int>(summary.size());
-  if (console.machine_type() == 2) go_to_row(console, picture_row(console, kFirstRow));
-  for (int r = 0; r < kLinesPerPage; ++r) {
+  show_rows(console, {kFirstRow, RowReach::ByLineEnds}, kLinesPerPage, [&](int r) {
     const int n = first + r;
     // Whole rows of 79, so that nothing of the page before stays beside a shorter line.
     std::string row = n <= m ? summary_row(summary.line(static_cast<std::size_t>(n - 1)), n)
                              : empty_summary_row();
     row.resize(79, ' ');
-    if (console.machine_type() != 2) {
-      console.move_to(kFirstRow + r, 1);
-      console.write(row);
-    } else {
-      console.write_line(row);
-    }
-  }
+    return row;
+  });
   console.line_end();
   console.line_end();
   show_message(console, kMessageWidth, "ENTER COMMAND?");
@@ -140,31 +132,28 @@ ProgramName run(HandOverBlock& block, Machine& machine) {
     return lines;
   };
   const int m = static_cast<int>(summary.size());
-  int first = 1;
+  const auto first_line = [](std::size_t page) {
+    return 1 + kLinesPerPage * static_cast<int>(page);
+  };
   show_total(console, m);
-  show_page(console, summary, first);
   const LabelContext labels{&lines, &directory, &header, &size_words};
-  for (;;) {
-    const std::string k = console.wait_key();
-    if (key::is(k, key::kEscape)) return ProgramName::ZEMB02;
-    if (key::is(k, key::ctrl('N'))) {
-      if (first + kLinesPerPage <= m) first += kLinesPerPage;
-      show_page(console, summary, first);
-    } else if (key::is(k, key::ctrl('P'))) {
-      first = std::max(1, first - kLinesPerPage);
-      show_page(console, summary, first);
-    } else if (key::is(k, key::ctrl('L'))) {
-      show_message(console, kMessageWidth, "LISTING OUTPUT TO PRINTER ");
-      const std::string failure =
-          print_listing(machine.printer, listing, all_lines(), page_counter);
-      if (!failure.empty()) tell_operator(console, message_row(console), failure);
-      show_message(console, kMessageWidth, "ENTER COMMAND?");
-    } else if (key::is(k, key::ctrl('G'))) {
-      all_lines();  // the labels read them through labels.lines
-      make_negative_labels(machine, labels);
-      show_message(console, kMessageWidth, "ENTER COMMAND?");
-    }
-  }
+  Pager pager([&](std::size_t page) { return first_line(page) <= m; });
+  pager.run(
+      console, [&](std::size_t page) { show_page(console, summary, first_line(page)); },
+      [&](const std::string& k) {
+        if (key::is(k, key::ctrl('L'))) {
+          show_message(console, kMessageWidth, "LISTING OUTPUT TO PRINTER ");
+          const std::string failure =
+              print_listing(machine.printer, listing, all_lines(), page_counter);
+          if (!failure.empty()) tell_operator(console, message_row(console), failure);
+          show_message(console, kMessageWidth, "ENTER COMMAND?");
+        } else if (key::is(k, key::ctrl('G'))) {
+          all_lines();  // the labels read them through labels.lines
+          make_negative_labels(machine, labels);
+          show_message(console, kMessageWidth, "ENTER COMMAND?");
+        }
+      });
+  return ProgramName::ZEMB02;
 }
 
 }  // namespace zembra::zemb07

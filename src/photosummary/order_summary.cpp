@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "common/record_view.h"
-#include "common/sort_views.h"
+#include "common/sort.h"
 #include "common/text.h"
 
 namespace zembra::zemb06 {
@@ -67,35 +67,10 @@ ProofText proof_of(std::string_view stored, long& index) {
   return proof;
 }
 
-// Where a field starts in its record and how wide it is, from the layout.
-struct FieldAt {
-  std::size_t at;
-  std::size_t width;
-};
-constexpr FieldAt field_at(const Layout& layout, int field) {
-  std::size_t at = 1;  // after the status byte
-  for (int i = 0; i < field; ++i)
-    at += static_cast<std::size_t>(layout.fields[static_cast<std::size_t>(i)].width);
-  return {at, static_cast<std::size_t>(layout.fields[static_cast<std::size_t>(field)].width)};
-}
-// A field of a record's bytes, as RecordView gives it.
-std::string_view text_at(std::string_view record, FieldAt field) {
-  return field.at < record.size() ? record.substr(field.at, field.width) : std::string_view();
-}
-std::int16_t index_at(std::string_view record, FieldAt field) {
-  return field.at < record.size() ? int16_from(record.substr(field.at, 2)) : std::int16_t{0};
-}
-
-constexpr FieldAt kSizeName = field_at(kFint, 0);
-constexpr FieldAt kPurchaserName = field_at(kNde, nde::name);
-constexpr FieldAt kFormat = field_at(kIde, ide::format);
-constexpr FieldAt kPurchaser = field_at(kFde, fde::purchaser);
-constexpr FieldAt kSize = field_at(kFde, fde::size);
-constexpr FieldAt kKind = field_at(kFde, fde::kind);
-constexpr FieldAt kQuantity = field_at(kFde, fde::quantity);
-constexpr FieldAt kProof = field_at(kFde, fde::proof);
-static_assert(kProof.width == kProofWidth);
-static_assert(kSizeName.width == kNameLength && kPurchaserName.width == kNameLength);
+static_assert(kFde.fields[fde::proof].width == kProofWidth);
+static_assert(kFint.fields[fint::size_name].width == kNameLength &&
+              kNde.fields[nde::name].width == kNameLength);
+constexpr auto kQuantityWidth = static_cast<std::size_t>(kFde.fields[fde::quantity].width);
 
 std::string_view name_of(const std::vector<std::string_view>& names, long index) {
   if (index < 1 || index > static_cast<long>(names.size())) return {};
@@ -122,10 +97,14 @@ std::string size_mark(std::string_view letter) {
 }
 
 OrderItems::OrderItems(Disc& disc, const HandOverBlock& block)
-    : sizes_(disc, studio_file(block, kFint.stem), kFint.record_length),
-      names_(disc, account_file(block, kNde.stem), kNde.record_length),
-      directory_(disc, account_file(block, kIde.stem), kIde.record_length),
-      purchases_(disc, account_file(block, kFde.stem), kFde.record_length) {
+    : sizes_(RecordFile(disc, studio_file(block, kFint.stem), kFint.record_length), kFint, 1,
+             kMaxSizes),
+      names_(RecordFile(disc, account_file(block, kNde.stem), kNde.record_length), kNde, 1,
+             kMaxPurchasers),
+      directory_(RecordFile(disc, account_file(block, kIde.stem), kIde.record_length), kIde, 1,
+                 kProofRecords),
+      purchases_(RecordFile(disc, account_file(block, kFde.stem), kFde.record_length), kFde, 1,
+                 kPurchaseRecords) {
   // Size names 1 to 15, each with every mark; entry 0 is a size without a name.
   std::size_t size_count = 0;
   const auto put_size = [&](std::size_t size, std::string_view word) {
@@ -137,42 +116,36 @@ OrderItems::OrderItems(Disc& disc, const HandOverBlock& block)
     }
   };
   put_size(0, {});
-  for_each_live(sizes_, kFint, 1, kMaxSizes, [&](const RecordView r) {
-    put_size(++size_count, first_word_of(text_at(r.bytes(), kSizeName)));
-  });
+  for (const RecordView r : sizes_) put_size(++size_count, first_word_of(r.text(fint::size_name)));
 
   // All fifty purchasers the purchase screens allow, not only the first twenty.
   std::vector<std::string_view> purchasers;
-  purchasers.reserve(kMaxPurchasers);
-  for_each_live(names_, kNde, 1, kMaxPurchasers, [&](const RecordView r) {
-    purchasers.push_back(first_word_of(text_at(r.bytes(), kPurchaserName)));
-  });
+  purchasers.reserve(names_.size());
+  for (const RecordView r : names_) purchasers.push_back(first_word_of(r.text(nde::name)));
   std::vector<std::string_view> formats;
-  formats.reserve(static_cast<std::size_t>(std::min(kProofRecords, directory_.record_count())));
-  for_each_live(directory_, kIde, 1, kProofRecords,
-                [&](const RecordView r) { formats.push_back(text_at(r.bytes(), kFormat)); });
+  formats.reserve(directory_.size());
+  for (const RecordView r : directory_) formats.push_back(r.text(ide::format));
 
-  items_.reserve(static_cast<std::size_t>(std::min(kPurchaseRecords, purchases_.record_count())));
-  for_each_live(purchases_, kFde, 1, kPurchaseRecords, [&](const RecordView r) {
-    const std::string_view bytes = r.bytes();
+  items_.reserve(purchases_.size());
+  for (const RecordView r : purchases_) {
     OrderItem& item = items_.emplace_back();
-    item.purchaser = index_at(bytes, kPurchaser);
+    item.purchaser = r.index(fde::purchaser);
     item.purchaser_name = name_of(purchasers, item.purchaser);
-    const int size = index_at(bytes, kSize);
+    const int size = r.index(fde::size);
     const std::size_t s = size >= 1 && static_cast<std::size_t>(size) <= size_count
                               ? static_cast<std::size_t>(size)
                               : 0;
-    item.size_text = size_texts_[s * kMarks + mark_of(text_at(bytes, kKind))];
-    item.quantity_text = text_at(bytes, kQuantity);
+    item.size_text = size_texts_[s * kMarks + mark_of(r.text(fde::kind))];
+    item.quantity_text = r.text(fde::quantity);
     long index = 0;
-    item.proof = proof_of(text_at(bytes, kProof), index);
+    item.proof = proof_of(r.text(fde::proof), index);
     item.format = name_of(formats, index);
-  });
+  }
 }
 
 OrderGroups::OrderGroups(const OrderItems& items) : items_(items.items()) {
   // Each item's sort text, in a slot of its own in one block.
-  constexpr std::size_t kSlot = kNameLength + kSizeTextLength + kQuantity.width +
+  constexpr std::size_t kSlot = kNameLength + kSizeTextLength + kQuantityWidth +
                                 std::tuple_size_v<decltype(ProofText::chars)>;
   const auto block = std::make_unique_for_overwrite<char[]>(items_.size() * kSlot);
   std::vector<std::string_view> texts;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/common.h"
+#include "common/record_view.h"
 #include "common/report_screen.h"
 
 namespace zembra::zemb06 {
@@ -59,10 +60,10 @@ class OrderItems {
   std::array<char, (kMaxSizes + 1) * kMarks * kSizeTextLength> size_block_{};
   std::array<std::string_view, (kMaxSizes + 1) * kMarks> size_texts_{};
 
-  RecordFile sizes_;
-  RecordFile names_;
-  RecordFile directory_;
-  RecordFile purchases_;
+  RecordList sizes_;
+  RecordList names_;
+  RecordList directory_;
+  RecordList purchases_;
   std::vector<OrderItem> items_;
 };
 

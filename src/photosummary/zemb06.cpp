@@ -4,6 +4,8 @@
 #include <array>
 #include <chrono>
 
+#include "common/pager.h"
+#include "common/printout.h"
 #include "photosummary/order_summary.h"
 #include "photosummary/photosummary.h"
 
@@ -31,7 +33,6 @@ constexpr std::string_view blank_row() {
 std::string screen_row(const OrderGroups& summary, const ProofLine& line) {
   const OrderItem& first = summary.item(line.first);
   std::string row;
-  row.reserve(80);  // the whole row in one heap block
   row = first.size_text;
   place(row, 27, first.quantity_text);
   place(row, 32, summary.proofs(line));
@@ -40,96 +41,70 @@ std::string screen_row(const OrderGroups& summary, const ProofLine& line) {
 }
 
 void show_purchaser(Console& console, const OrderGroups& summary, const PurchaserGroup& group) {
-  const bool kaypro = console.machine_type() == 2;
   clear_message_line(console, kMessageWidth);
-  if (kaypro) {
-    go_to_row(console, picture_row(console, kPurchaserRow));
-    console.write(blank_row());
-    console.write('\r');
-  } else {
-    console.move_to(kPurchaserRow, 1);
-    console.write(blank_row());
-    console.move_to(kPurchaserRow, 1);
-  }
+  const int purchaser_row = picture_row(console, kPurchaserRow);
+  go_to_row(console, purchaser_row);
+  console.write(blank_row());
+  to_row_start(console, purchaser_row);
   console.write("PURCHASER:  ");
   console.write(group.name);
 
   // Further lines of the purchaser are in the printed listing only.
   const int shown = std::min(kLinesShown, static_cast<int>(group.line_count));
-  if (kaypro) go_to_row(console, picture_row(console, kFirstRow));
-  for (int i = 0; i < shown; ++i) {
-    const std::string row = screen_row(summary, summary.line(group, static_cast<std::size_t>(i)));
-    if (kaypro) {
-      console.write_line(row);
-    } else {
-      console.move_to(kFirstRow + i, 1);
-      console.write(row);
-    }
-  }
+  show_rows(console, {kFirstRow, RowReach::ByLineEnds}, shown, [&](int i) {
+    return screen_row(summary, summary.line(group, static_cast<std::size_t>(i)));
+  });
+  // The rows below them blanked down to the message line, where the prompt goes: steered,
+  // the cursor runs on from row to row.
+  const bool runs_on = steered(console);
   for (int r = kFirstRow + shown; r <= kLastRow; ++r) {
-    if (kaypro) {
-      console.write(blank_row());
-      console.write('\r');
+    if (!runs_on) go_to_row(console, r);
+    console.write(blank_row());
+    if (runs_on) {
+      to_row_start(console, r);
       console.line_end();
-    } else {
-      console.move_to(r, 1);
-      console.write(blank_row());
     }
   }
-  if (!kaypro) console.move_to(kMessageRow, 1);
+  if (!runs_on) go_to_row(console, kMessageRow);
   console.write("ENTER COMMAND?");
 }
 
-void print_page_header(PrintJob& job, const PageHeaderData& header, int& page_counter) {
-  std::string title;
-  place(title, 20, "SEPARATE PHOTOGRAPH ORDER SUMMARY");
-  job.line(title);
-  ++page_counter;
-  job.line();
-  print_header_box(job, header, page_counter, "* CUST: ");
-  job.line();
-  job.line("PURCHASER    SIZE                QTY   ------------------PROOF #---------------");
-  job.line("---------    ----                ---   ----------------------------------------");
+PrintoutHeading page_heading() {
+  PrintoutHeading heading;
+  place(heading.title, 20, "SEPARATE PHOTOGRAPH ORDER SUMMARY");
+  heading.lines = {
+      "PURCHASER    SIZE                QTY   ------------------PROOF #---------------",
+      "---------    ----                ---   ----------------------------------------"};
+  heading.name_label = "* CUST: ";
+  return heading;
 }
 
 // One print job; groups are never split by the paging. Returns the printer's complaint.
 std::string print_listing(Printer& printer, const PageHeaderData& header,
                           const OrderGroups& summary, int& page_counter) {
   const std::vector<PurchaserGroup>& groups = summary.groups();
-  PrintJob job(printer);
-  print_page_header(job, header, page_counter);
-  int counter = 12;
+  Printout printout(printer, header, page_counter, kLinesBeforeNewPage, page_heading());
   for (std::size_t g = 0; g < groups.size(); ++g) {
-    if (counter > kLinesBeforeNewPage) {
-      job.form_feed();
-      print_page_header(job, header, page_counter);
-      counter = 12;
-    }
+    printout.new_page_if_full();
     const PurchaserGroup& group = groups[g];
     for (std::size_t i = 0; i < group.line_count; ++i) {
       const ProofLine& line = summary.line(group, i);
       const OrderItem& first = summary.item(line.first);
       std::string text;
-      text.reserve(80);  // the whole line in one heap block
       if (i == 0) text = group.name;
       place(text, 14, first.size_text);
       place(text, 35, first.quantity_text);
       place(text, 40, summary.proofs(line));
-      job.line(text);
-      ++counter;
+      printout.line_on_this_page(text);
     }
-    job.line();
+    // The last group's empty line is the end line's.
     if (g + 1 < groups.size()) {
-      job.line(repeat('-', 79));
-      job.line();
-    } else {
-      job.line(repeat('-', 30) + "  END OF SUMMARY  " + repeat('-', 30));
-      job.form_feed();
-      job.line();
+      printout.line_on_this_page();
+      printout.line_on_this_page(repeat('-', 79));
+      printout.line_on_this_page();
     }
-    counter += 3;
   }
-  return job.finish();
+  return printout.finish("END OF SUMMARY", 30);
 }
 
 }  // namespace
@@ -166,25 +141,18 @@ ProgramName run(HandOverBlock& block, Machine& machine) {
     return ProgramName::ZEMB02;
   }
 
-  const int m = static_cast<int>(groups.size());
-  int shown = 0;
-  show_purchaser(console, summary, groups[0]);
-  for (;;) {
-    const std::string k = console.wait_key();
-    if (key::is(k, key::kEscape)) return ProgramName::ZEMB02;
-    if (key::is(k, key::ctrl('N'))) {
-      if (shown + 1 < m) ++shown;
-      show_purchaser(console, summary, groups[static_cast<std::size_t>(shown)]);
-    } else if (key::is(k, key::ctrl('P'))) {
-      if (shown > 0) --shown;
-      show_purchaser(console, summary, groups[static_cast<std::size_t>(shown)]);
-    } else if (key::is(k, key::ctrl('L'))) {
-      show_message(console, kMessageWidth, "LISTING OUTPUT TO PRINTER ");
-      const std::string failure = print_listing(machine.printer, header, summary, page_counter);
-      if (!failure.empty()) tell_operator(console, message_row(console), failure);
-      show_message(console, kMessageWidth, "ENTER COMMAND?");
-    }
-  }
+  const auto m = groups.size();
+  Pager pager([&](std::size_t k) { return k < m; });
+  pager.run(
+      console, [&](std::size_t k) { show_purchaser(console, summary, groups[k]); },
+      [&](const std::string& k) {
+        if (!key::is(k, key::ctrl('L'))) return;
+        show_message(console, kMessageWidth, "LISTING OUTPUT TO PRINTER ");
+        const std::string failure = print_listing(machine.printer, header, summary, page_counter);
+        if (!failure.empty()) tell_operator(console, message_row(console), failure);
+        show_message(console, kMessageWidth, "ENTER COMMAND?");
+      });
+  return ProgramName::ZEMB02;
 }
 
 }  // namespace zembra::zemb06

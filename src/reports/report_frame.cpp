@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "common/pager.h"
+
 namespace zembra::reports {
 
 namespace {
@@ -30,6 +32,7 @@ class Rows {
     console_.write(text);
   }
   void account(const PageHeaderData& header) { show_account_line(console_, header); }
+  Console& console() { return console_; }
 
  private:
   Console& console_;
@@ -48,6 +51,7 @@ std::string_view printed(std::string_view line) {
 struct Page {
   std::size_t section;
   std::size_t first;
+  bool operator==(const Page&) const = default;
 };
 
 constexpr auto kPageLines = static_cast<std::size_t>(kRowsShown);
@@ -63,50 +67,52 @@ Page next_page(Report& report, const Page& page) {
   return page;
 }
 
-// The page before `page` (a section before the last one is complete), or `page` itself.
-Page previous_page(const Report& report, const Page& page) {
-  if (page.first > 0) return {page.section, page.first - kPageLines};
-  if (page.section == 0) return page;
-  const std::size_t lines = report.sections()[page.section - 1].lines.size();
-  return {page.section - 1, lines == 0 ? 0 : (lines - 1) / kPageLines * kPageLines};
-}
+// The pages met so far, in order: a page of every ten lines of a section, and one for a
+// section without lines. They are found as CTRL-N reaches them, the report made only as far.
+class Pages {
+ public:
+  explicit Pages(Report& report) : report_(report) {}
+  bool exists(std::size_t k) {
+    while (pages_.size() <= k) {
+      const Page next = next_page(report_, pages_.back());
+      if (next == pages_.back()) return false;
+      pages_.push_back(next);
+    }
+    return true;
+  }
+  const Page& operator[](std::size_t k) const { return pages_[k]; }
+
+ private:
+  Report& report_;
+  std::vector<Page> pages_{{0, 0}};
+};
 
 void show_page(Rows& rows, const ReportScreen& screen, Report& report, const Page& page) {
   report.make_page(page.section, page.first);
   const Section& section = report.sections()[page.section];
   rows.show(3, section.line3.empty() ? header_line(screen, 3) : section.line3);
-  for (int i = 0; i < kRowsShown; ++i) {
+  show_rows(rows.console(), {kFirstRow, RowReach::EachFromHome}, kRowsShown, [&](int i) {
     const std::size_t n = page.first + static_cast<std::size_t>(i);
-    rows.show(kFirstRow + i, n < section.lines.size() ? section.lines[n] : std::string());
-  }
+    return fit(n < section.lines.size() ? section.lines[n] : std::string(), kLineWidth);
+  });
   rows.message("ENTER COMMAND?");
 }
 
-// The heading lines of the printed page: the title line, then header lines 3 up to the
-// mask line without their end blanks; made once for every page of a report.
-std::vector<std::string> printed_heading(const ReportScreen& screen) {
-  std::vector<std::string> heading;
-  heading.push_back(title_line(screen));
+// The printed page's heading: the title line, then header lines 3 up to the mask line
+// without their end blanks.
+PrintoutHeading printed_heading(const ReportScreen& screen) {
+  PrintoutHeading heading{title_line(screen), {}};
   for (int n = 3; n < screen.mask_line; ++n) {
-    heading.emplace_back(without_end_blanks(header_line(screen, n)));
+    heading.lines.emplace_back(without_end_blanks(header_line(screen, n)));
   }
   return heading;
 }
 
-void print_page_header(PrintJob& job, const std::vector<std::string>& heading,
-                       const PageHeaderData& header, int& page_number, const Section& section) {
-  job.line(heading[0]);
-  job.line();
-  print_header_box(job, header, ++page_number);
-  job.line();
-  for (std::size_t n = 1; n < heading.size(); ++n) {
-    // Heading line 3 is the section's own when it has one.
-    if (n == 1 && !section.line3.empty()) {
-      job.line(without_end_blanks(section.line3));
-    } else {
-      job.line(heading[n]);
-    }
-  }
+// Heading line 3 is the section's own when it has one.
+void section_heading(PrintoutHeading& heading, const ReportScreen& screen, const Section& section) {
+  if (heading.lines.empty()) return;
+  heading.lines[0] =
+      without_end_blanks(section.line3.empty() ? header_line(screen, 3) : section.line3);
 }
 
 }  // namespace
@@ -134,28 +140,21 @@ Report one_line_at_a_time(std::size_t count, std::function<std::string(std::size
   });
 }
 
-void print_report(PrintJob& job, const ReportScreen& screen, const PageHeaderData& header,
-                  int& page_number, const std::vector<Section>& sections) {
-  const std::vector<std::string> heading = printed_heading(screen);
-  for (std::size_t s = 0; s < sections.size(); ++s) {
-    const Section& section = sections[s];
-    if (s > 0) job.form_feed();
-    print_page_header(job, heading, header, page_number, section);
-    int count = 12;
-    for (const std::string& line : section.lines) {
-      if (count > kPageLimit) {
-        job.form_feed();
-        print_page_header(job, heading, header, page_number, section);
-        count = 12;
-      }
-      job.line(printed(line));
-      ++count;
+std::string print_report(Printer& printer, const ReportScreen& screen, const PageHeaderData& header,
+                         int& page_number, const std::vector<Section>& sections) {
+  PrintoutHeading first = printed_heading(screen);
+  if (!sections.empty()) section_heading(first, screen, sections[0]);
+  Printout printout(printer, header, page_number, kPageLimit, std::move(first));
+  for (std::size_t s = 1; s <= sections.size(); ++s) {
+    const Section& section = sections[s - 1];
+    // Each part begins a page of its own.
+    if (s > 1) {
+      section_heading(printout.heading(), screen, section);
+      printout.new_page();
     }
+    for (const std::string& line : section.lines) printout.line(printed(line));
   }
-  job.line();
-  job.line(repeat('-', 28) + "  END OF SUMMARY DATA  " + repeat('-', 28));
-  job.form_feed();
-  job.line();
+  return printout.finish("END OF SUMMARY DATA", 28);
 }
 
 ProgramName run_report(HandOverBlock& block, Machine& machine, std::initializer_list<int> screens,
@@ -190,38 +189,30 @@ ProgramName run_report(HandOverBlock& block, Machine& machine, std::initializer_
 
   if (queued) {
     report.make_all();
-    PrintJob job(machine.printer);
-    print_report(job, *screen, header, page_number, report.sections());
     // The menu stays on the screen in a batch; a job that did not go out is told there.
-    const std::string problem = job.finish();
+    const std::string problem =
+        print_report(machine.printer, *screen, header, page_number, report.sections());
     if (!problem.empty()) tell_operator(machine.console, kQueueNoticeRow, problem);
     return ProgramName::ZEMB02;
   }
 
-  Page shown{0, 0};
-  show_page(rows, *screen, report, shown);
-  for (;;) {
-    const std::string k = machine.console.wait_key();
-    if (key::is(k, key::kEscape)) return ProgramName::ZEMB02;
-    if (key::is(k, key::ctrl('N'))) {
-      shown = next_page(report, shown);
-      show_page(rows, *screen, report, shown);
-    } else if (key::is(k, key::ctrl('P'))) {
-      shown = previous_page(report, shown);
-      show_page(rows, *screen, report, shown);
-    } else if (key::is(k, key::ctrl('L'))) {
-      rows.message("LISTING OUTPUT TO PRINTER ");
-      report.make_all();
-      PrintJob job(machine.printer);
-      print_report(job, *screen, header, page_number, report.sections());
-      const std::string problem = job.finish();
-      if (!problem.empty()) {
-        rows.message("");
-        tell_operator(machine.console, message_row(machine.console), problem);
-      }
-      rows.message("ENTER COMMAND?");
-    }
-  }
+  Pages pages(report);
+  Pager pager([&](std::size_t k) { return pages.exists(k); });
+  pager.run(
+      machine.console, [&](std::size_t k) { show_page(rows, *screen, report, pages[k]); },
+      [&](const std::string& k) {
+        if (!key::is(k, key::ctrl('L'))) return;
+        rows.message("LISTING OUTPUT TO PRINTER ");
+        report.make_all();
+        const std::string problem =
+            print_report(machine.printer, *screen, header, page_number, report.sections());
+        if (!problem.empty()) {
+          rows.message("");
+          tell_operator(machine.console, message_row(machine.console), problem);
+        }
+        rows.message("ENTER COMMAND?");
+      });
+  return ProgramName::ZEMB02;
 }
 
 }  // namespace zembra::reports

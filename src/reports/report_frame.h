@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/common.h"
+#include "common/printout.h"
 #include "common/report_screen.h"
 #include "reports/report_screens.h"
 
@@ -72,7 +73,8 @@ ProgramName run_report(HandOverBlock& block, Machine& machine, std::initializer_
 
 // The printed report, every section from the first: one page header (title line, an empty
 // line, the box, an empty line, the heading lines without the mask) and 44 lines to a page.
-void print_report(PrintJob& job, const ReportScreen& screen, const PageHeaderData& header,
-                  int& page_number, const std::vector<Section>& sections);
+// One print job; empty when it went out, otherwise what the printer says became of it.
+std::string print_report(Printer& printer, const ReportScreen& screen, const PageHeaderData& header,
+                         int& page_number, const std::vector<Section>& sections);
 
 }  // namespace zembra::reports

@@ -45,19 +45,4 @@ std::string mask_line(const ReportScreen& screen) {
   return header_line(screen, screen.mask_line);
 }
 
-Column mask_column(std::string_view mask, int k) {
-  int found = -1;
-  std::size_t i = 0;
-  while (i < mask.size()) {
-    if (mask[i] == ' ') {
-      ++i;
-      continue;
-    }
-    const std::size_t start = i;
-    while (i < mask.size() && mask[i] != ' ') ++i;
-    if (++found == k) return {static_cast<int>(start) + 1, static_cast<int>(i - start)};
-  }
-  return {};
-}
-
 }  // namespace zembra::reports

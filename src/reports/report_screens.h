@@ -24,12 +24,11 @@ std::string header_line(const ReportScreen& screen, int n);
 // The mask line, from which the columns of a report line are placed.
 std::string mask_line(const ReportScreen& screen);
 
-// Start column (from 1) and width of the k-th field (from 0) of a mask line: a field is a
-// run of characters other than blanks.
+// Start column (from 1) and width of a field of a mask line: a field is a run of
+// characters other than blanks (report_lines.h finds them).
 struct Column {
   int start = 1;
   int width = 0;
 };
-Column mask_column(std::string_view mask, int k);
 
 }  // namespace zembra::reports

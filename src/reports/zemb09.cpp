@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "common/pricing.h"
-#include "common/sort_views.h"
+#include "common/sort.h"
 #include "reports/account_data.h"
 #include "reports/report_frame.h"
 #include "reports/report_lines.h"

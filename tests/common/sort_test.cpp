@@ -1,12 +1,12 @@
-// The report sort's keys: packed texts must order as the texts do, ties and all.
+// The report sort: the prescribed steps, ties and all.
+#include "common/sort.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "common/sort_views.h"
 
 namespace zembra {
 namespace {
@@ -35,9 +35,9 @@ std::vector<int> sorted_by_texts(const std::vector<std::string>& texts) {
   return order;
 }
 
-// Texts for either key width and too long for a key; equal texts, texts that begin
-// others, and the bytes at the ends of the code (0 and 255).
-TEST(ReportSort, PackedKeysOrderAsTheTexts) {
+// Short texts and long ones; equal texts, texts that begin others, and the bytes at the
+// ends of the code (0 and 255).
+TEST(ReportSort, OrdersAsTheStepsOnTheTexts) {
   std::mt19937 random(6);
   const char alphabet[] = {'A', 'B', ' ', '.', '0', '1', '\0', '\x7f', '\xff'};
   for (int round = 0; round < 300; ++round) {
@@ -50,6 +50,31 @@ TEST(ReportSort, PackedKeysOrderAsTheTexts) {
     }
     const std::vector<std::string_view> views(texts.begin(), texts.end());
     ASSERT_EQ(report_sort_order_of_views(views), sorted_by_texts(texts)) << round;
+  }
+}
+
+// Orders worked out by hand from the steps: equal texts do not keep their places (the
+// first gap's swap carries the second "B" before the first), a text that begins another
+// comes first, and the bytes compare unsigned.
+TEST(ReportSort, TableOfOrdersByHand) {
+  struct Case {
+    std::vector<std::string> texts;
+    std::vector<int> order;
+  };
+  const Case cases[] = {
+      {{}, {}},
+      {{"X"}, {0}},
+      {{"B", "B", "A"}, {2, 1, 0}},
+      {{"B", "A", "B", "A"}, {1, 3, 0, 2}},
+      {{"AB", "A", "A "}, {1, 2, 0}},
+      {{"\xff", "\x7f", std::string(1, '\0')}, {2, 1, 0}},
+      {{"C", "B", "A", "B", "C"}, {2, 1, 3, 0, 4}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string_view> views(c.texts.begin(), c.texts.end());
+    EXPECT_EQ(report_sort_order_of_views(views), c.order) << c.texts.size();
+    EXPECT_EQ(report_sort_order(c.texts), c.order) << c.texts.size();
+    EXPECT_EQ(sorted_by_texts(c.texts), c.order) << c.texts.size();
   }
 }
 
