@@ -8,7 +8,8 @@ packages=(cmake ninja-build g++ pkg-config libncurses-dev libhpdf-dev
 if [ "${1:-}" = "--tests" ]; then
   # libclang-rt-dev: the sanitizer runtime of the distribution's own clang, whatever its
   # version.
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-dev)
+  # python3: the fuzz seeds and the benchmark tables are made by small scripts.
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-dev python3)
 fi
 missing=()
 for p in "${packages[@]}"; do
