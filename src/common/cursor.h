@@ -13,12 +13,13 @@ namespace zembra {
 
 // What the machine type changes on the screens.
 struct MachineLayout {
-  bool steered;       // no cursor positioning: moves are control bytes from where it stands
-  int picture_shift;  // the clear ends with a line end, so the set-up's picture stands lower
+  bool steered;        // no cursor positioning: moves are control bytes from where it stands
+  int picture_shift;   // the clear ends with a line end, so the set-up's picture stands lower
+  int timeline_tasks;  // the tasks a timeline shows: the narrower screen keeps 1 to 20
 };
 
 constexpr MachineLayout machine_layout(int machine_type) {
-  return machine_type == 2 ? MachineLayout{true, 1} : MachineLayout{false, 0};
+  return machine_type == 2 ? MachineLayout{true, 1, 20} : MachineLayout{false, 0, 30};
 }
 inline MachineLayout machine_layout(const Console& console) {
   return machine_layout(console.machine_type());

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "common/placement.h"
+#include "common/cursor.h"
 #include "menu/menu_parts.h"
 
 namespace zembra::zemb02 {

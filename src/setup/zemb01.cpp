@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/common.h"
+#include "common/cursor.h"
 #include "setup/catalogue.h"
 #include "setup/setup.h"
 
@@ -192,9 +193,10 @@ ProgramName run(HandOverBlock& block, Machine& machine) {
   draw_line(console, repeat('-', kDashes));
   draw_legend(console, setup::key_legend(screen));
 
-  if (block.machine_type == 2 && screen.served_by == ProgramName::ZEMB04) {
-    // carriage return and two rows up: the empty row above the dashed line
-    console.write("\r\x0b\x0b");
+  if (steered(console) && screen.served_by == ProgramName::ZEMB04) {
+    // The form editor steers from here: the empty row above the dashed line.
+    console.write('\r');
+    up(console, 2);
   }
   return screen.served_by;
 }
