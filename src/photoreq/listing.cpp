@@ -68,7 +68,7 @@ std::string print_listing(Printer& printer, const ListingContext& context,
   job.line(repeat('-', 28) + "  END OF SUMMARY DATA  " + repeat('-', 28));
   job.form_feed();
   job.line();
-  return job.finish();
+  return job.finish().error();
 }
 
 }  // namespace zembra::zemb07

@@ -129,7 +129,7 @@ std::string print_listing(Printer& printer, const PageHeaderData& header,
     }
     counter += 3;
   }
-  return job.finish();
+  return job.finish().error();
 }
 
 }  // namespace

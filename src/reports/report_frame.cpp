@@ -193,7 +193,7 @@ ProgramName run_report(HandOverBlock& block, Machine& machine, std::initializer_
     PrintJob job(machine.printer);
     print_report(job, *screen, header, page_number, report.sections());
     // The menu stays on the screen in a batch; a job that did not go out is told there.
-    const std::string problem = job.finish();
+    const std::string problem = job.finish().error();
     if (!problem.empty()) tell_operator(machine.console, kQueueNoticeRow, problem);
     return ProgramName::ZEMB02;
   }
@@ -214,7 +214,7 @@ ProgramName run_report(HandOverBlock& block, Machine& machine, std::initializer_
       report.make_all();
       PrintJob job(machine.printer);
       print_report(job, *screen, header, page_number, report.sections());
-      const std::string problem = job.finish();
+      const std::string problem = job.finish().error();
       if (!problem.empty()) {
         rows.message("");
         tell_operator(machine.console, message_row(machine.console), problem);

@@ -178,7 +178,7 @@ ProgramName run(HandOverBlock& block, Machine& machine) {
     lines = setup::header_lines(screen, block.machine_type, data);
     write_header_lines(head, lines);
   }
-  if (!head.close()) return header_not_written(console, head.error());
+  if (const Status saved = head.close(); !saved) return header_not_written(console, saved.error());
 
   console.clear_screen();
   if (form) {

@@ -129,9 +129,9 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const Environment environment{env("ZEMBRA_DATA"), env("XDG_DATA_HOME"), env("HOME")};
   if (!args.empty() && tools::is_subcommand(args[0])) return tools::run(args, environment);
-  const ParsedOptions parsed = parse_options(args, environment);
-  if (!parsed.error.empty()) return complain(parsed.error + " (zembra --help lists the options)");
-  const Options& options = parsed.options;
+  const Result<Options> parsed = parse_options(args, environment);
+  if (!parsed) return complain(parsed.error() + " (zembra --help lists the options)");
+  const Options& options = parsed.value();
   if (options.help) {
     std::fputs(usage_text().c_str(), stdout);
     return EXIT_SUCCESS;

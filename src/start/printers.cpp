@@ -143,7 +143,7 @@ class JobPrinter : public Destination {
       : deliver_(std::move(deliver)), keep_folder_(std::move(keep_folder)) {}
   void begin_job() override { job_.clear(); }
   void write(std::string_view bytes) override { job_ += bytes; }
-  std::string end_job() override {
+  Status end_job() override {
     std::string job = std::move(job_);
     job_.clear();
     if (job.empty()) return {};  // nothing to print: no empty sheet, no empty file
@@ -161,8 +161,9 @@ class JobPrinter : public Destination {
                      : "JOB LOST  -  PRINTER FAILED (" + failure + ")  -  NOT KEPT (" +
                            keep_failure + ")");
     }
-    return one_line(keep_failure.empty() ? printing::kept_message(name, failure)
-                                         : printing::lost_message(failure, keep_failure));
+    return Status::failure(one_line(keep_failure.empty()
+                                        ? printing::kept_message(name, failure)
+                                        : printing::lost_message(failure, keep_failure)));
   }
   void set_hooks(PrinterHooks hooks) override { hooks_ = std::move(hooks); }
 

@@ -39,10 +39,10 @@ class TellingPrinter : public Printer {
   explicit TellingPrinter(Printer& destination) : destination_(destination) {}
   void begin_job() override { destination_.begin_job(); }
   void write(std::string_view bytes) override { destination_.write(bytes); }
-  std::string end_job() override {
-    std::string failure = destination_.end_job();
-    if (!failure.empty()) failures.push_back(failure);
-    return failure;
+  Status end_job() override {
+    Status done = destination_.end_job();
+    if (!done) failures.push_back(done.error());
+    return done;
   }
   std::vector<std::string> failures;
 

@@ -47,7 +47,7 @@ std::vector<fs::path> files_in(const fs::path& folder) {
 std::string print(Printer& printer, const std::string& bytes) {
   PrintJob job(printer);
   job.text(bytes);
-  return job.finish();
+  return job.finish().error();
 }
 
 std::unique_ptr<Destination> make(const std::string& destination, const fs::path& data_root,

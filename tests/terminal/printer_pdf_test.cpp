@@ -68,7 +68,7 @@ TEST(PrinterPdf, AListingOfTwoPagesIsAFileOfTwoPagesWithItsText) {
   ASSERT_TRUE(printer) << error;
   PrintJob job(*printer);
   job.text(two_page_listing);
-  EXPECT_EQ(job.finish(), "");
+  EXPECT_EQ(job.finish().error(), "");
 
   const auto files = files_in(folder);
   ASSERT_EQ(files.size(), 1U);
@@ -96,7 +96,7 @@ TEST(PrinterPdf, EveryJobIsAFileOfItsOwn) {
     PrintJob job(*printer);
     job.line(text);
     job.form_feed();
-    EXPECT_EQ(job.finish(), "");
+    EXPECT_EQ(job.finish().error(), "");
   }
   const auto files = files_in(dir.path() / "pdf");
   ASSERT_EQ(files.size(), 3U);
@@ -148,7 +148,7 @@ TEST(PrinterPdf, AFolderThatCannotBeWrittenKeepsTheJobAsText) {
   ASSERT_TRUE(printer);
   PrintJob job(*printer);
   job.text(two_page_listing);
-  const std::string message = job.finish();
+  const std::string message = job.finish().error();
   const auto kept = files_in(dir.path() / "PRINTER");
   ASSERT_EQ(kept.size(), 1U) << message;
   EXPECT_EQ(kept[0].extension(), ".txt");

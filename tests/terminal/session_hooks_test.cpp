@@ -80,7 +80,7 @@ TEST(SessionHooks, SaveAndPrintJobShowTheScreenBeforeTheyBegin) {
   EXPECT_TRUE(f.close());
   PrintJob job(*printer);
   job.line("AFTER");
-  EXPECT_EQ(job.finish(), "");
+  EXPECT_EQ(job.finish().error(), "");
   EXPECT_EQ(terminal.shown.size(), calls);
 }
 
