@@ -156,9 +156,10 @@ int main(int argc, char** argv) {
     }
   }
 
-  const std::unique_ptr<Destination> printer = make_printer(
-      options.printer, options.data, error, {.between_waits = end_session_if_signalled});
-  if (printer == nullptr) return complain(error);
+  Result<std::unique_ptr<Destination>> made =
+      make_printer(options.printer, options.data, {.between_waits = end_session_if_signalled});
+  if (!made) return complain(made.error());
+  const std::unique_ptr<Destination> printer = std::move(made.value());
   if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {
     return complain("the standard input and output must be a terminal");
   }

@@ -155,9 +155,9 @@ int run_print(Call& call) {
   if (const std::string missing = account_missing(disc, block); !missing.empty()) {
     return call.fail(missing);
   }
-  std::string error;
-  const std::unique_ptr<Printer> destination = make_printer(place->printer, place->library, error);
-  if (destination == nullptr) return call.fail(error);
+  Result<std::unique_ptr<Destination>> made = make_printer(place->printer, place->library);
+  if (!made) return call.fail(made.error());
+  const std::unique_ptr<Printer> destination = std::move(made.value());
   // The queue writes its work file and the start program the date: as in a session, the
   // drive is held meanwhile.
   const auto lock = take_lock<library::DriveLock>(call, *drive, entry->name, *wait);

@@ -47,9 +47,9 @@ TEST(SessionHooks, SaveAndPrintJobShowTheScreenBeforeTheyBegin) {
   flow::push_keys(m, flow::script({flow::kTwoSizes, "<CR><CR>X<CR>X<^L>"}));
   const fs::path jobs = m.dir.path() / "jobs";
   fs::create_directories(jobs);
-  std::string error;
-  auto printer = make_printer("dir:" + jobs.string(), m.dir.path(), error);
-  ASSERT_TRUE(printer) << error;
+  auto made = make_printer("dir:" + jobs.string(), m.dir.path());
+  ASSERT_TRUE(made) << made.error();
+  auto& printer = made.value();
   Recorder terminal(m.dir.path() / "B" / "FINT.ZEM", jobs);
   Console console(m.screen, m.keys, &terminal);
   Machine machine(console, m.disc, *printer, m.clock);
