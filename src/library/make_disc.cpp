@@ -50,10 +50,9 @@ std::string copy_drive(const Disc& from, Disc& to, char drive, std::string_view 
     const std::string file = it->path().filename().string();
     if (!studio_table(file)) continue;
     const std::string name = std::string(1, drive) + ":" + file;
-    std::string error;
-    const auto bytes = read_data_file(from, name, error);
-    if (!bytes) return error;
-    if (const Status copied = to.replace(name, *bytes); !copied) return copied.error();
+    const Result<std::string> bytes = read_data_file(from, name);
+    if (!bytes) return bytes.error();
+    if (const Status copied = to.replace(name, bytes.value()); !copied) return copied.error();
     if (file.starts_with("MASINT")) {
       RecordFile master(to, name, kFormRecordLength);
       set_label(master, line1, line2);
