@@ -2,7 +2,7 @@
 // The cursor on either machine, from one place. Machine type 1 (and 0) has the console's own
 // operations (move to a place, clear the screen); machine type 2, the KAYPRO II, has none and
 // is steered by control bytes from where its cursor stands (kaypro:: in console.h). Programs
-// move the cursor only through these operations; where a screen differs by machine it reads
+// move the cursor through these operations; where a screen differs by machine it reads
 // the machine's layout below instead of asking for the machine type.
 
 #include <string_view>
