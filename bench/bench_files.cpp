@@ -33,7 +33,7 @@ void SaveProofDirectory(benchmark::State& state) {
         records.reserve(list.size());
         for (const RecordView record : list) records.push_back(record.bytes());
         write_list(f, kIde, 1, records);
-        f.close();
+        static_cast<void>(f.close());
       },
       [&] {
         read_files({path});

@@ -1,5 +1,10 @@
 #pragma once
-// What the shared code offers every program.
+// What the shared code offers every program. Two rules hold across it:
+//  - Failures the operator may meet (a refused save, a print job that did not go out) come
+//    back as a [[nodiscard]] Status or Result (result.h): the text to show, and the system's
+//    error number when there is one. Exceptions only end a session.
+//  - The cursor is moved through cursor.h, the one place that knows each machine's control
+//    bytes and how its screens lie (a picture one row lower on the KAYPRO).
 
 #include "common/clock.h"
 #include "common/console.h"
@@ -17,6 +22,7 @@
 #include "common/program.h"
 #include "common/record_file.h"
 #include "common/records.h"
+#include "common/result.h"
 #include "common/screen.h"
 #include "common/sort.h"
 #include "common/text.h"

@@ -2,7 +2,7 @@
 // The cursor on either machine, from one place. Machine type 1 (and 0) has the console's own
 // operations (move to a place, clear the screen); machine type 2, the KAYPRO II, has none and
 // is steered by control bytes from where its cursor stands (kaypro:: in console.h). Programs
-// move the cursor only through these operations; where a screen differs by machine it reads
+// move the cursor through these operations; where a screen differs by machine it reads
 // the machine's layout below instead of asking for the machine type.
 
 #include <string_view>
@@ -13,12 +13,13 @@ namespace zembra {
 
 // What the machine type changes on the screens.
 struct MachineLayout {
-  bool steered;       // no cursor positioning: moves are control bytes from where it stands
-  int picture_shift;  // the clear ends with a line end, so the set-up's picture stands lower
+  bool steered;        // no cursor positioning: moves are control bytes from where it stands
+  int picture_shift;   // the clear ends with a line end, so the set-up's picture stands lower
+  int timeline_tasks;  // the tasks a timeline shows: the narrower screen keeps 1 to 20
 };
 
 constexpr MachineLayout machine_layout(int machine_type) {
-  return machine_type == 2 ? MachineLayout{true, 1} : MachineLayout{false, 0};
+  return machine_type == 2 ? MachineLayout{true, 1, 20} : MachineLayout{false, 0, 30};
 }
 inline MachineLayout machine_layout(const Console& console) {
   return machine_layout(console.machine_type());

@@ -130,10 +130,10 @@ std::string Disc::take_notice() {
   return line;
 }
 
-void Disc::fail(std::string_view what, std::string_view name, int code) {
+Status Disc::failure(std::string_view what, std::string_view name, int code) {
   // The file and the reason first: a narrow message row cuts the rest.
-  error_ = std::string(name) + ": " + reason(code) + " (" + std::string(what) + ")";
-  error_code_ = code;
+  return Status::failure(std::string(name) + ": " + reason(code) + " (" + std::string(what) + ")",
+                         code);
 }
 
 void Disc::make_folders(const std::string& path) {
@@ -156,25 +156,15 @@ bool Disc::sync_folder(const std::string& folder) const {
   return r == 0;
 }
 
-std::optional<std::string> Disc::stage(std::string_view name, std::string_view bytes,
-                                       bool durable) {
+Result<std::string> Disc::stage(std::string_view name, std::string_view bytes, bool durable) {
   const auto path = path_text(name);
-  if (!path) {
-    error_ = "BAD FILE NAME " + std::string(name);
-    error_code_ = 0;
-    return std::nullopt;
-  }
+  if (!path) return Status::failure("BAD FILE NAME " + std::string(name));
   if (const std::string why = read_failure(name); !why.empty()) {
-    error_ = std::string(name) + ": " + why + " (CANNOT BE READ)";
-    error_code_ = 0;
-    return std::nullopt;
+    return Status::failure(std::string(name) + ": " + why + " (CANNOT BE READ)");
   }
   struct stat old {};
   const bool had = fs_->stat(path->c_str(), old) == 0;
-  if (had && !S_ISREG(old.st_mode)) {
-    fail("CANNOT REPLACE", name, kNotRegular);
-    return std::nullopt;
-  }
+  if (had && !S_ISREG(old.st_mode)) return failure("CANNOT REPLACE", name, kNotRegular);
   const std::string temp = *path + ".new";
   const mode_t mode = had ? (old.st_mode & 07777) : 0644;
   const int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
@@ -183,15 +173,11 @@ std::optional<std::string> Disc::stage(std::string_view name, std::string_view b
     make_folders(temp);
     fd = fs_->open(temp.c_str(), flags, mode);
   }
-  if (fd < 0) {
-    fail("CANNOT WRITE", name, errno);
-    return std::nullopt;
-  }
-  auto undo = [&](const char* what, int code) -> std::optional<std::string> {
+  if (fd < 0) return failure("CANNOT WRITE", name, errno);
+  auto undo = [&](const char* what, int code) -> Result<std::string> {
     fs_->close(fd);
     fs_->unlink(temp.c_str());
-    fail(what, name, code);
-    return std::nullopt;
+    return failure(what, name, code);
   };
   if (had) {
     // The replaced file keeps its owner where this process may give it, and its mode
@@ -206,19 +192,17 @@ std::optional<std::string> Disc::stage(std::string_view name, std::string_view b
   if (fs_->close(fd) != 0) {
     const int code = errno;
     fs_->unlink(temp.c_str());
-    fail("CANNOT WRITE", name, code);
-    return std::nullopt;
+    return failure("CANNOT WRITE", name, code);
   }
   return temp;
 }
 
-bool Disc::rename_into_place(std::string_view name, const std::string& staged) {
+Status Disc::rename_into_place(std::string_view name, const std::string& staged) {
   const auto path = path_text(name);
   if (fs_->rename(staged.c_str(), path->c_str()) != 0) {
-    fail("CANNOT REPLACE", name, errno);
-    return false;
+    return failure("CANNOT REPLACE", name, errno);
   }
-  return true;
+  return {};
 }
 
 bool Disc::write_record(const std::string& path, std::string_view text) {
@@ -231,39 +215,34 @@ bool Disc::write_record(const std::string& path, std::string_view text) {
   return ok;
 }
 
-bool Disc::replace(std::string_view name, std::string_view bytes) {
-  error_.clear();
-  error_code_ = 0;
+Status Disc::replace(std::string_view name, std::string_view bytes) {
   settle_all();
   const bool durable = !work_file(name);
   if (const auto held = work_in_memory_.find(name); held != work_in_memory_.end()) {
     held->second = bytes;
-    return true;
+    return {};
   }
   const auto staged = stage(name, bytes, durable);
-  if (!staged && !durable && (error_code_ == EROFS || error_code_ == ENOSPC)) {
+  if (!staged) {
+    const int code = staged.status().code();
+    if (durable || (code != EROFS && code != ENOSPC)) return staged.status();
     work_in_memory_.emplace(std::string(name), std::string(bytes));
-    error_.clear();
-    error_code_ = 0;
-    return true;
+    return {};
   }
-  if (!staged || !rename_into_place(name, *staged)) {
-    if (staged) fs_->unlink(staged->c_str());
-    return false;
+  if (Status moved = rename_into_place(name, staged.value()); !moved) {
+    fs_->unlink(staged.value().c_str());
+    return moved;
   }
-  if (durable && !sync_folder(folder_of(*staged))) {
+  if (durable && !sync_folder(folder_of(staged.value()))) {
     // The rename may not have reached the disc: the save is not made.
-    fail("CANNOT SYNC", name, errno);
-    return false;
+    return failure("CANNOT SYNC", name, errno);
   }
-  return true;
+  return {};
 }
 
-bool Disc::replace_all(const std::vector<std::pair<std::string, std::string>>& files) {
+Status Disc::replace_all(const std::vector<std::pair<std::string, std::string>>& files) {
   if (files.size() == 1) return replace(files[0].first, files[0].second);
-  error_.clear();
-  error_code_ = 0;
-  if (files.empty()) return true;
+  if (files.empty()) return {};
   settle_all();
   std::vector<std::string> staged;
   std::vector<CommitEntry> entries;
@@ -274,9 +253,9 @@ bool Disc::replace_all(const std::vector<std::pair<std::string, std::string>>& f
     auto temp = stage(name, bytes, true);
     if (!temp) {
       drop_staged();
-      return false;
+      return temp.status();
     }
-    staged.push_back(std::move(*temp));
+    staged.push_back(std::move(temp.value()));
     entries.push_back(commit_entry(name, bytes));
   }
   const std::string home = folder_of(staged.front());
@@ -291,13 +270,13 @@ bool Disc::replace_all(const std::vector<std::pair<std::string, std::string>>& f
   bool ok = write_record(record, commit_record_text(entries));
   for (std::size_t i = 0; ok && i < folders.size(); ++i) ok = sync_folder(folders[i]);
   if (!ok) {
-    fail("CANNOT SAVE", files.front().first, errno);
+    const Status refused = failure("CANNOT SAVE", files.front().first, errno);
     fs_->unlink(record.c_str());
     drop_staged();
-    return false;
+    return refused;
   }
   for (std::size_t i = 0; i < files.size(); ++i) {
-    if (!rename_into_place(files[i].first, staged[i])) {
+    if (Status moved = rename_into_place(files[i].first, staged[i]); !moved) {
       if (i == 0) {
         fs_->unlink(record.c_str());
         drop_staged();
@@ -306,22 +285,18 @@ bool Disc::replace_all(const std::vector<std::pair<std::string, std::string>>& f
         // finished from them before this disc is written again, or at the next start.
         unsettled_.insert(home);
       }
-      return false;
+      return moved;
     }
   }
   // The renames in the other folders last before the record goes.
   for (const std::string& folder : folders) {
     if (folder != home && !sync_folder(folder)) {
-      fail("CANNOT SYNC", files.front().first, errno);
-      return false;
+      return failure("CANNOT SYNC", files.front().first, errno);
     }
   }
   fs_->unlink(record.c_str());
-  if (!sync_folder(home)) {
-    fail("CANNOT SYNC", files.front().first, errno);
-    return false;
-  }
-  return true;
+  if (!sync_folder(home)) return failure("CANNOT SYNC", files.front().first, errno);
+  return {};
 }
 
 void Disc::settle_all() const {

@@ -16,6 +16,7 @@
 
 #include "common/file_system.h"
 #include "common/notices.h"
+#include "common/result.h"
 
 namespace zembra {
 
@@ -44,23 +45,19 @@ class Disc : public NoticeSource {
   // the same folder, fsync, rename, fsync of the folder. The work files HEAD.ZEM and
   // TOTEMP.ZEM are written anew before every use: they are renamed into place unsynced,
   // and on a disc that takes no writes they are kept in memory instead.
-  // False and error() on failure; a failed sync is a failed save.
-  bool replace(std::string_view name, std::string_view bytes);
+  // A failed sync is a failed save.
+  Status replace(std::string_view name, std::string_view bytes);
 
   // Replace several files as one: every new file is written and synced, then the commit
   // record naming them is written and synced, then each is renamed into place, then the
   // record goes. A crash before the record is whole leaves every old file; after it, the
   // next start puts the rest of the new files in place (remove_leftovers).
-  bool replace_all(const std::vector<std::pair<std::string, std::string>>& files);
+  Status replace_all(const std::vector<std::pair<std::string, std::string>>& files);
 
   // At the start of a session: a save that a crash cut short is finished when its commit
   // record is whole and its new files are there, else undone; the new files of a write cut
   // short ("NAME.ZEM.new" beside the file) are removed. The old or new files stand whole.
   void remove_leftovers(std::string_view drive_prefix);
-
-  const std::string& error() const { return error_; }
-  // The system's error number behind error() (0 when the refusal was the disc's own).
-  int error_code() const { return error_code_; }
 
   // A line for the operator (shown once on the message row before the next key).
   void tell(std::string line) { notices_.push_back(std::move(line)); }
@@ -81,18 +78,16 @@ class Disc : public NoticeSource {
   void make_folders(const std::string& path);
   bool sync_folder(const std::string& folder) const;
   // Write (and with durable, sync) name's new bytes beside it; the temporary path.
-  std::optional<std::string> stage(std::string_view name, std::string_view bytes, bool durable);
-  bool rename_into_place(std::string_view name, const std::string& staged);
+  Result<std::string> stage(std::string_view name, std::string_view bytes, bool durable);
+  Status rename_into_place(std::string_view name, const std::string& staged);
   bool write_record(const std::string& path, std::string_view text);
   // Finish or undo the save whose commit record stands in this folder.
   void settle(const std::string& folder) const;
   void settle_all() const;
-  void fail(std::string_view what, std::string_view name, int code);
+  static Status failure(std::string_view what, std::string_view name, int code);
 
   std::filesystem::path root_;
   FileSystem* fs_;
-  std::string error_;
-  int error_code_ = 0;
   mutable std::map<std::string, std::string, std::less<>> unreadable_;
   mutable std::vector<std::string> notices_;
   // Folders whose commit record a failed rename left behind in this session.

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/result.h"
+
 namespace zembra {
 
 // A printer's message fits the narrowest message row of the programs (the list editor
@@ -17,8 +19,8 @@ class Printer {
   virtual ~Printer() = default;
   virtual void begin_job() = 0;
   virtual void write(std::string_view bytes) = 0;
-  // Empty on success, otherwise one line that tells the operator what became of the job.
-  virtual std::string end_job() = 0;
+  // A failure is one line that tells the operator what became of the job.
+  virtual Status end_job() = 0;
 };
 
 // One print job: begun when made, ended by finish() or when it goes out of scope.
@@ -26,7 +28,7 @@ class PrintJob {
  public:
   explicit PrintJob(Printer& printer) : printer_(printer) { printer_.begin_job(); }
   ~PrintJob() {
-    if (open_) printer_.end_job();
+    if (open_) static_cast<void>(printer_.end_job());
   }
   PrintJob(const PrintJob&) = delete;
   PrintJob& operator=(const PrintJob&) = delete;
@@ -37,7 +39,7 @@ class PrintJob {
     printer_.write("\r\n");
   }
   void form_feed() { printer_.write("\f"); }
-  std::string finish() {
+  Status finish() {
     open_ = false;
     return printer_.end_job();
   }

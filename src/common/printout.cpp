@@ -36,7 +36,7 @@ void Printout::print_heading() {
   lines_ = kHeadingLines;
 }
 
-std::string Printout::finish(std::string_view end_words, int dashes) {
+Status Printout::finish(std::string_view end_words, int dashes) {
   const std::string dash_run = repeat('-', static_cast<std::size_t>(dashes));
   job_.line();
   job_.line(dash_run + "  " + std::string(end_words) + "  " + dash_run);

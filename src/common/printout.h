@@ -47,9 +47,9 @@ class Printout {
     ++lines_;
   }
   // An empty line, the end line (dashes, the words between two blanks each side, dashes),
-  // a form feed and an empty line; then the job goes out. Empty when it did, otherwise what
-  // the printer says became of it.
-  std::string finish(std::string_view end_words, int dashes);
+  // a form feed and an empty line; then the job goes out, or the failure says what the
+  // printer made of it.
+  Status finish(std::string_view end_words, int dashes);
 
  private:
   void print_heading();

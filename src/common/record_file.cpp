@@ -16,7 +16,9 @@ RecordFile::RecordFile(Disc& disc, std::string name, int record_length)
 RecordFile::~RecordFile() {
   // A session ended by a signal unwinds through here: leave the old file whole. A close
   // that failed is not tried again behind the program's back.
-  if (dirty_ && !close_tried_ && std::uncaught_exceptions() == 0) close();
+  if (dirty_ && !close_tried_ && std::uncaught_exceptions() == 0) {
+    static_cast<void>(close());
+  }
 }
 
 std::optional<std::string> RecordFile::read(int record) const {
@@ -57,20 +59,16 @@ void RecordFile::write(int record, std::string_view bytes) {
   dirty_ = true;
 }
 
-bool RecordFile::close() {
+Status RecordFile::close() {
   close_tried_ = true;
-  if (!dirty_) return true;
+  if (!dirty_) return {};
   disc_.before_save();
-  if (!disc_.replace(name_, bytes_)) {
-    error_ = disc_.error();
-    return false;
-  }
-  dirty_ = false;
-  error_.clear();
-  return true;
+  Status saved = disc_.replace(name_, bytes_);
+  if (saved) dirty_ = false;
+  return saved;
 }
 
-bool close_together(std::initializer_list<RecordFile*> files, std::string& error) {
+Status close_together(std::initializer_list<RecordFile*> files) {
   std::vector<std::pair<std::string, std::string>> writes;
   Disc* disc = nullptr;
   for (RecordFile* f : files) {
@@ -79,16 +77,14 @@ bool close_together(std::initializer_list<RecordFile*> files, std::string& error
     if (f->dirty_) writes.emplace_back(f->name_, f->bytes_);
     disc = &f->disc_;
   }
-  if (writes.empty()) return true;
+  if (writes.empty()) return {};
   disc->before_save();
-  if (!disc->replace_all(writes)) {
-    error = disc->error();
-    return false;
-  }
+  Status saved = disc->replace_all(writes);
+  if (!saved) return saved;
   for (RecordFile* f : files) {
     if (f != nullptr) f->dirty_ = false;
   }
-  return true;
+  return saved;
 }
 
 }  // namespace zembra

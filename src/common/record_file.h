@@ -18,7 +18,7 @@ inline constexpr int kMostRecordsRead = 4096;
 
 class RecordFile;
 // Writes the changed files in one replace_all; a null entry is a file the caller did not open.
-bool close_together(std::initializer_list<RecordFile*> files, std::string& error);
+Status close_together(std::initializer_list<RecordFile*> files);
 
 class RecordFile {
  public:
@@ -46,13 +46,12 @@ class RecordFile {
   // old end and this one read as not live.
   void write(int record, std::string_view bytes);
 
-  // Commit the writes. True when there was nothing to write or the disc took them.
-  bool close();
-  // Commit several files together (see Disc::replace_all); false and error() on failure,
-  // every file then keeps its writes in memory so that a later close can try again.
-  friend bool close_together(std::initializer_list<RecordFile*> files, std::string& error);
+  // Commit the writes. Success when there was nothing to write or the disc took them; on a
+  // failure the file keeps its writes in memory so that a later close can try again.
+  Status close();
+  // Commit several files together (see Disc::replace_all), each keeping its writes on failure.
+  friend Status close_together(std::initializer_list<RecordFile*> files);
   bool dirty() const { return dirty_; }
-  const std::string& error() const { return error_; }
 
  private:
   Disc& disc_;
@@ -61,7 +60,6 @@ class RecordFile {
   std::string bytes_;
   bool dirty_ = false;
   bool close_tried_ = false;
-  std::string error_;
 };
 
 }  // namespace zembra

@@ -382,7 +382,7 @@ void FormEditor::print_form() {
   job.line(repeat('-', 29) + "  END OF INPUT DATA  " + repeat('-', 29));
   job.form_feed();
   job.line();
-  const std::string trouble = job.finish();
+  const std::string trouble = job.finish().error();
   clear_message_row();
   if (!trouble.empty()) show_error(trouble);
 }
@@ -458,10 +458,8 @@ std::string FormEditor::write_form(bool with_directory) {
     update_directory(*directory);
   }
   write_records(file);
-  std::string error;
-  const bool saved =
-      directory ? close_together({&file, &*directory}, error) : close_together({&file}, error);
-  return saved ? std::string() : "NOT SAVED - " + error;
+  const Status saved = directory ? close_together({&file, &*directory}) : close_together({&file});
+  return saved ? std::string() : "NOT SAVED - " + saved.error();
 }
 
 void FormEditor::open() {

@@ -35,27 +35,19 @@ bool contains(std::string_view name, const std::string& wanted) {
 
 }  // namespace
 
-std::optional<std::string> read_data_file(const Disc& disc, const std::string& name,
-                                          std::string& error) {
+Result<std::string> read_data_file(const Disc& disc, const std::string& name) {
   const auto path = disc.path_of(name);
-  if (!path) {
-    error = "no file name " + name;
-    return std::nullopt;
-  }
+  if (!path) return Status::failure("no file name " + name);
   std::error_code ec;
   const auto status = std::filesystem::status(*path, ec);
   if (status.type() == std::filesystem::file_type::not_found) return std::string();
   if (ec || status.type() != std::filesystem::file_type::regular) {
-    error = path->string() + ": not a data file";
-    return std::nullopt;
+    return Status::failure(path->string() + ": not a data file");
   }
   std::ifstream in(*path, std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  if (!in || in.bad()) {
-    error = path->string() + ": cannot be read";
-    return std::nullopt;
-  }
+  if (!in || in.bad()) return Status::failure(path->string() + ": cannot be read");
   return bytes.str();
 }
 
@@ -68,36 +60,37 @@ HandOverBlock block_for(char drive, int function, int account) {
   return block;
 }
 
-std::optional<std::vector<DirectoryEntry>> read_directory(const Disc& disc, char drive,
-                                                          int function, std::string& error) {
+Result<std::vector<DirectoryEntry>> read_directory(const Disc& disc, char drive, int function) {
   const std::string name = directory_file(block_for(drive, function, 0));
-  const auto bytes = read_data_file(disc, name, error);
-  if (!bytes) return std::nullopt;
+  const Result<std::string> read = read_data_file(disc, name);
+  if (!read) return read.status();
+  const std::string& bytes = read.value();
   const auto length = static_cast<std::size_t>(kCusdir.record_length);
-  if (bytes->size() % length != 0) {
-    error = name + " is damaged: " + std::to_string(bytes->size()) + " bytes are not whole records";
-    return std::nullopt;
+  if (bytes.size() % length != 0) {
+    return Status::failure(name + " is damaged: " + std::to_string(bytes.size()) +
+                           " bytes are not whole records");
   }
   std::vector<DirectoryEntry> entries;
-  for (std::size_t at = 0; at < bytes->size(); at += length) {
-    const Record r = decode(kCusdir, std::string_view(*bytes).substr(at, length));
+  for (std::size_t at = 0; at < bytes.size(); at += length) {
+    const Record r = decode(kCusdir, std::string_view(bytes).substr(at, length));
     if (r.status != kLive) continue;
     entries.push_back({static_cast<int>(at / length) + 1, trim_right(r.fields[cusdir::name].text)});
   }
   return entries;
 }
 
-std::optional<std::vector<std::string>> read_purchasers(const Disc& disc, char drive, int function,
-                                                        int account, std::string& error) {
+Result<std::vector<std::string>> read_purchasers(const Disc& disc, char drive, int function,
+                                                 int account) {
   const std::string name = account_file(block_for(drive, function, account), kNde.stem);
-  const auto bytes = read_data_file(disc, name, error);
-  if (!bytes) return std::nullopt;
+  const Result<std::string> read = read_data_file(disc, name);
+  if (!read) return read.status();
+  const std::string& bytes = read.value();
   std::vector<std::string> names;
   const auto length = static_cast<std::size_t>(kNde.record_length);
   // The list is the run of live records from record 1, as the editor reads it.
-  for (std::size_t at = 0; at + length <= bytes->size() && names.size() < kMaxPurchasers;
+  for (std::size_t at = 0; at + length <= bytes.size() && names.size() < kMaxPurchasers;
        at += length) {
-    const Record r = decode(kNde, std::string_view(*bytes).substr(at, length));
+    const Record r = decode(kNde, std::string_view(bytes).substr(at, length));
     if (r.status != kLive) break;
     names.push_back(trim_right(r.fields[nde::name].text));
   }
@@ -110,20 +103,23 @@ FindResult find_customers(const std::filesystem::path& data, std::string_view te
   const std::string wanted = folded(text);
   for (const DiscEntry& d : discs(data)) {
     const Disc disc(d.root);
-    std::string error;
-    const auto directory = read_directory(disc, drive, function, error);
+    const auto directory = read_directory(disc, drive, function);
     if (!directory) {
-      result.skipped.push_back(d.name + ": " + error);
+      result.skipped.push_back(d.name + ": " + directory.error());
       continue;
     }
+    std::string error;
     std::vector<Match> found;
-    for (const DirectoryEntry& entry : *directory) {
-      const auto purchasers = read_purchasers(disc, drive, function, entry.account, error);
-      if (!purchasers) break;
+    for (const DirectoryEntry& entry : directory.value()) {
+      const auto purchasers = read_purchasers(disc, drive, function, entry.account);
+      if (!purchasers) {
+        error = purchasers.error();
+        break;
+      }
       Match m{d.name, entry.account, entry.customer, {}};
       // The purchaser is named when it is why the account matched.
       bool matched = contains(entry.customer, wanted);
-      for (const std::string& p : *purchasers) {
+      for (const std::string& p : purchasers.value()) {
         if (!matched && contains(p, wanted)) {
           m.purchaser = p;
           matched = true;

@@ -8,13 +8,12 @@
 
 #include "common/disc.h"
 #include "common/handover.h"
+#include "common/result.h"
 
 namespace zembra::library {
 
-// The bytes of a data file; empty when it does not exist; nothing and error when it
-// cannot be read.
-std::optional<std::string> read_data_file(const Disc& disc, const std::string& name,
-                                          std::string& error);
+// The bytes of a data file; empty when it does not exist; a failure when it cannot be read.
+Result<std::string> read_data_file(const Disc& disc, const std::string& name);
 
 // A hand-over block naming the drive, function and account, for the file name rule.
 HandOverBlock block_for(char drive, int function, int account);
@@ -24,10 +23,9 @@ struct DirectoryEntry {
   int account = 0;
   std::string customer;
 };
-std::optional<std::vector<DirectoryEntry>> read_directory(const Disc& disc, char drive,
-                                                          int function, std::string& error);
+Result<std::vector<DirectoryEntry>> read_directory(const Disc& disc, char drive, int function);
 // An account's purchaser names, in list order.
-std::optional<std::vector<std::string>> read_purchasers(const Disc& disc, char drive, int function,
-                                                        int account, std::string& error);
+Result<std::vector<std::string>> read_purchasers(const Disc& disc, char drive, int function,
+                                                 int account);
 
 }  // namespace zembra::library

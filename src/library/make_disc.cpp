@@ -50,14 +50,13 @@ std::string copy_drive(const Disc& from, Disc& to, char drive, std::string_view 
     const std::string file = it->path().filename().string();
     if (!studio_table(file)) continue;
     const std::string name = std::string(1, drive) + ":" + file;
-    std::string error;
-    const auto bytes = read_data_file(from, name, error);
-    if (!bytes) return error;
-    if (!to.replace(name, *bytes)) return to.error();
+    const Result<std::string> bytes = read_data_file(from, name);
+    if (!bytes) return bytes.error();
+    if (const Status copied = to.replace(name, bytes.value()); !copied) return copied.error();
     if (file.starts_with("MASINT")) {
       RecordFile master(to, name, kFormRecordLength);
       set_label(master, line1, line2);
-      if (!master.close()) return master.error();
+      if (const Status saved = master.close(); !saved) return saved.error();
     }
   }
   if (ec) return "cannot read " + folder.string() + ": " + ec.message();
@@ -96,7 +95,7 @@ std::string make_disc(const std::filesystem::path& data, std::string_view name,
     RecordFile master(to, master_file(block), kFormRecordLength);
     if (master.record_count() == 0) {
       set_label(master, label1, label2);
-      if (!master.close()) error = master.error();
+      if (const Status saved = master.close(); !saved) error = saved.error();
     }
   }
   if (error.empty()) {

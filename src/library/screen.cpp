@@ -10,7 +10,7 @@
 #include "common/console.h"
 #include "common/keys.h"
 #include "common/line_input.h"
-#include "common/placement.h"
+#include "common/cursor.h"
 #include "common/text.h"
 #include "library/library.h"
 

@@ -53,9 +53,8 @@ DiscSummary summarize(const DiscEntry& entry, char drive, int function, int mach
   s.open_elsewhere = held_by(folder);
   s.changed = last_changed(folder);
   {
-    std::string error;
-    if (!read_data_file(disc, master_file(block), error)) {
-      s.error = error;
+    if (const Result<std::string> read = read_data_file(disc, master_file(block)); !read) {
+      s.error = read.error();
       return s;
     }
     const RecordFile master(disc, master_file(block), kFormRecordLength);
@@ -65,16 +64,15 @@ DiscSummary summarize(const DiscEntry& entry, char drive, int function, int mach
       s.label2 = trim_right(read_form_record(master, master::kLabelLine2).chars(1, kLabelWidth));
     }
   }
-  std::string error;
-  const auto directory = read_directory(disc, drive, function, error);
+  const auto directory = read_directory(disc, drive, function);
   if (!directory) {
-    s.error = error;
+    s.error = directory.error();
     return s;
   }
   const int limit = account_limit(block.data_drive, machine_type);
   // The directory is the run of live records from record 1, as the directory screen reads it.
   int run = 0;
-  for (const DirectoryEntry& e : *directory) {
+  for (const DirectoryEntry& e : directory.value()) {
     if (e.account != run + 1 || run >= limit) break;
     ++run;
     s.accounts.push_back({e.account, e.customer});

@@ -42,7 +42,7 @@ void list_to_printer(Editor& ed) {
     job.line(repeat('-', 29) + "  END OF INPUT DATA  " + repeat('-', 29));
     job.form_feed();
     job.line();
-    trouble = job.finish();
+    trouble = job.finish().error();
   }
   if (!trouble.empty()) ed.message = trim_right(fit(trouble, kPromptMessageWidth)) + " ";
   clear_message_row(ed);

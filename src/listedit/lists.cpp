@@ -259,7 +259,9 @@ bool save(Editor& ed, std::string& error) {
                              print_contents(totals, ed.sizes));
   }
   const auto opened = [](std::optional<RecordFile>& f) { return f ? &*f : nullptr; };
-  return close_together({opened(names), opened(pages), opened(index), opened(other)}, error);
+  const Status saved = close_together({opened(names), opened(pages), opened(index), opened(other)});
+  error = saved.error();
+  return saved.ok();
 }
 
 bool take_account(Editor& ed, int account, std::string& error) {
@@ -268,7 +270,9 @@ bool take_account(Editor& ed, int account, std::string& error) {
   entry.status = kLive;
   entry.fields.resize(kCusdir.fields.size());
   directory.write(account, encode(kCusdir, entry));
-  return close_together({&directory}, error);
+  const Status saved = close_together({&directory});
+  error = saved.error();
+  return saved.ok();
 }
 
 }  // namespace zembra::zemb03

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "common/placement.h"
+#include "common/cursor.h"
 #include "menu/menu_parts.h"
 
 namespace zembra::zemb02 {
@@ -32,20 +32,11 @@ void erase_selector(Console& console) {
 }
 
 void place_selector(Console& console, int row) {
-  if (console.machine_type() == 2) {
-    // No cursor positioning: home, down to row 2 at column 26, then line feeds.
-    console.write("\x1e\r\n");
-    console.write("\x1e\n");
-    console.write(std::string(kSelectorColumn - 1, ' '));
-    console.write(std::string(static_cast<std::size_t>(row - 2), '\n'));
-  } else {
-    console.move_to(row, kSelectorColumn);
-  }
+  go_across_then_down(console, row, kSelectorColumn);
   write_selector(console);
 }
 
 std::optional<int> run_menu(const SelectionMenu& menu, Console& console) {
-  const bool kaypro = console.machine_type() == 2;
   int item = 1;
   int row = menu.top_row;
   place_selector(console, row);
@@ -61,11 +52,7 @@ std::optional<int> run_menu(const SelectionMenu& menu, Console& console) {
         continue;
       }
       row += menu.item_spacing;
-      if (kaypro) {
-        console.write(std::string(static_cast<std::size_t>(menu.item_spacing), '\n'));
-      } else {
-        console.move_to(row, kSelectorColumn);
-      }
+      down(console, menu.item_spacing);
       write_selector(console);
     } else if (moves_up(k)) {
       --item;
@@ -77,11 +64,7 @@ std::optional<int> run_menu(const SelectionMenu& menu, Console& console) {
         continue;
       }
       row -= menu.item_spacing;
-      if (kaypro) {
-        console.write(std::string(static_cast<std::size_t>(menu.item_spacing), '\x0b'));
-      } else {
-        console.move_to(row, kSelectorColumn);
-      }
+      up(console, menu.item_spacing);
       write_selector(console);
     } else if (key::is(k, 'X') || key::is(k, 'x')) {
       return item;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/account_limit.h"
-#include "common/placement.h"
+#include "common/cursor.h"
 #include "menu/menu_parts.h"
 
 namespace zembra::zemb02 {
@@ -182,7 +182,7 @@ void write_restrictions(Console& console, const HandOverBlock& block) {
   for (const LimitLine& line : kPage7Limits) {
     int limit = line.limit;
     if (line.row == 6) limit = account_limit(block);
-    if (line.row == 7) limit = console.machine_type() == 2 ? 20 : 30;
+    if (line.row == 7) limit = machine_layout(console).timeline_tasks;
     std::string figure = std::to_string(limit);
     figure.insert(0, 3 - std::min<std::size_t>(3, figure.size()), ' ');
     rows.emplace_back(line.row, std::string(line.text) + figure);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "common/placement.h"
+#include "common/cursor.h"
 #include "menu/menu_parts.h"
 
 namespace zembra::zemb02 {
@@ -47,8 +47,9 @@ void label_entry(RecordFile& file, Console& console) {
       write_form_record(file, record, form);
       console.line_end();
     }
-    if (file.close()) return;
-    error = file.error();
+    const Status saved = file.close();
+    if (saved) return;
+    error = saved.error();
   }
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/placement.h"
+#include "common/cursor.h"
 #include "menu/menu.h"
 #include "menu/menu_parts.h"
 
@@ -75,29 +75,14 @@ void draw_menu(Console& console) {
 }
 
 void go_to_status(Console& console, int item) {
-  if (console.machine_type() == 2) {
-    console.write("\x1e\r\n");
-    console.write(std::string(static_cast<std::size_t>(item + 2), '\n'));
-    console.write(std::string(kStatusColumn - 1, ' '));
-  } else {
-    console.move_to(item_row(item), kStatusColumn);
-  }
+  go_to_row_column(console, item_row(item), kStatusColumn);
 }
 
 void blank_status_column(Console& console) {
   const std::string blank(kStatusWidth, ' ');
-  if (console.machine_type() == 2) {
-    console.write('\x1e');
-    console.write(std::string(static_cast<std::size_t>(item_row(kFirstReport) - 1), '\n'));
-    for (int item = kFirstReport; item <= kLastReport; ++item) {
-      console.write(blank);
-      console.write("\r\r\n");
-    }
-  } else {
-    for (int item = kFirstReport; item <= kLastReport; ++item) {
-      console.move_to(item_row(item), 1);
-      console.write(blank);
-    }
+  for (int item = kFirstReport; item <= kLastReport; ++item) {
+    go_to_row(console, item_row(item));
+    console.write(blank);
   }
 }
 

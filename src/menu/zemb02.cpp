@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/placement.h"
+#include "common/cursor.h"
 #include "menu/menu.h"
 #include "menu/menu_parts.h"
 

@@ -51,7 +51,7 @@ std::string size_line(const Label& label, std::size_t n) {
 void print_test_pattern(Machine& machine) {
   PrintJob job(machine.printer);
   for (std::string_view line : kTestPattern) job.line(line);
-  const std::string failure = job.finish();
+  const std::string failure = job.finish().error();
   if (!failure.empty()) tell_operator(machine.console, message_row(machine.console), failure);
 }
 
@@ -207,7 +207,7 @@ void make_negative_labels(Machine& machine, const LabelContext& context) {
     if (static_cast<int>(row.size()) == layout.per_row) print_row();
   }
   if (!row.empty()) print_row();
-  const std::string failure = job.finish();
+  const std::string failure = job.finish().error();
   if (!failure.empty()) tell_operator(console, message_row(console), failure);
 }
 

@@ -54,7 +54,7 @@ std::string print_listing(Printer& printer, const ListingContext& context,
                     page_heading(context));
   int entry = 0;
   for (const SummaryLine& line : lines) printout.line(summary_row(line, ++entry));
-  return printout.finish("END OF SUMMARY DATA", 28);
+  return printout.finish("END OF SUMMARY DATA", 28).error();
 }
 
 }  // namespace zembra::zemb07

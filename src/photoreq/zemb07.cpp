@@ -51,10 +51,11 @@ ProgramName hand_counts_over(HandOverBlock& block, Machine& machine,
   const int screen = block.screen_number;
   RecordFile work(machine.disc, work_file(block), splits_categories(screen) ? 9 : 6);
   write_print_counts(work, screen, count_prints(screen, lines));
-  if (work.close()) return ProgramName::ZEMB05;
+  const Status saved = work.close();
+  if (saved) return ProgramName::ZEMB05;
   // ZEMB05 must not print from counts that never reached the disc.
   tell_operator(machine.console, queued ? kQueueNoticeRow : message_row(machine.console),
-                "PRINT COUNTS NOT WRITTEN: " + work.error());
+                "PRINT COUNTS NOT WRITTEN: " + saved.error());
   if (queued) block.queue_item = static_cast<std::int16_t>(-block.queue_item);
   return ProgramName::ZEMB02;
 }

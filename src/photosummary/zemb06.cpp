@@ -104,7 +104,7 @@ std::string print_listing(Printer& printer, const PageHeaderData& header,
       printout.line_on_this_page();
     }
   }
-  return printout.finish("END OF SUMMARY", 30);
+  return printout.finish("END OF SUMMARY", 30).error();
 }
 
 }  // namespace

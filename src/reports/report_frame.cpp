@@ -154,7 +154,7 @@ std::string print_report(Printer& printer, const ReportScreen& screen, const Pag
     }
     for (const std::string& line : section.lines) printout.line(printed(line));
   }
-  return printout.finish("END OF SUMMARY DATA", 28);
+  return printout.finish("END OF SUMMARY DATA", 28).error();
 }
 
 ProgramName run_report(HandOverBlock& block, Machine& machine, std::initializer_list<int> screens,

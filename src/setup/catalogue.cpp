@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "common/cursor.h"
 #include "common/key_legend.h"
 #include "common/text.h"
 
@@ -330,7 +331,6 @@ constexpr std::string_view kDotGrid =
 
 // Screens 10 and 19: the status timeline, tasks 1 to 15 at the left and 16 to 30 at the right.
 constexpr int kTimelineRows = 15;
-constexpr int kKayproTimelinePairs = 5;  // machine type 2 keeps tasks 1 to 20
 
 std::string timeline_left(int k, std::string_view task) {
   return decimal_text(k) + blanks(k < 10 ? 5 : 4) + fit(task, 20);
@@ -364,7 +364,9 @@ void timeline(const ScreenEntry& screen, int machine_type, const SideData& data,
     const std::string other = timeline_right(k + 15, task(k + 15), defining);
     std::string& row = form.rows[static_cast<std::size_t>(5 + k - 1)];
     row = left;
-    if (machine_type != 2 || k <= kKayproTimelinePairs) row += (defining ? "" : blanks(10)) + other;
+    if (k + kTimelineRows <= machine_layout(machine_type).timeline_tasks) {
+      row += (defining ? "" : blanks(10)) + other;
+    }
     form.labels.push_back({5 + k, k, defining ? 7 : 31, left});
     right.push_back({5 + k, k + 15, defining ? 20 : 34, other});
   }

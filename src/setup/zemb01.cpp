@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/common.h"
+#include "common/cursor.h"
 #include "setup/catalogue.h"
 #include "setup/setup.h"
 
@@ -177,7 +178,7 @@ ProgramName run(HandOverBlock& block, Machine& machine) {
     lines = setup::header_lines(screen, block.machine_type, data);
     write_header_lines(head, lines);
   }
-  if (!head.close()) return header_not_written(console, head.error());
+  if (const Status saved = head.close(); !saved) return header_not_written(console, saved.error());
 
   console.clear_screen();
   if (form) {
@@ -192,9 +193,10 @@ ProgramName run(HandOverBlock& block, Machine& machine) {
   draw_line(console, repeat('-', kDashes));
   draw_legend(console, setup::key_legend(screen));
 
-  if (block.machine_type == 2 && screen.served_by == ProgramName::ZEMB04) {
-    // carriage return and two rows up: the empty row above the dashed line
-    console.write("\r\x0b\x0b");
+  if (steered(console) && screen.served_by == ProgramName::ZEMB04) {
+    // The form editor steers from here: the empty row above the dashed line.
+    console.write('\r');
+    up(console, 2);
   }
   return screen.served_by;
 }

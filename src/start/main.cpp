@@ -137,9 +137,9 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const Environment environment{env("ZEMBRA_DATA"), env("XDG_DATA_HOME"), env("HOME")};
   if (!args.empty() && tools::is_subcommand(args[0])) return tools::run(args, environment);
-  const ParsedOptions parsed = parse_options(args, environment);
-  if (!parsed.error.empty()) return complain(parsed.error + " (zembra --help lists the options)");
-  const Options& options = parsed.options;
+  const Result<Options> parsed = parse_options(args, environment);
+  if (!parsed) return complain(parsed.error() + " (zembra --help lists the options)");
+  const Options& options = parsed.value();
   if (options.help) {
     std::fputs(usage_text().c_str(), stdout);
     return kSucceeded;
@@ -164,9 +164,10 @@ int main(int argc, char** argv) {
     }
   }
 
-  const std::unique_ptr<Destination> printer = make_printer(
-      options.printer, options.data, error, {.between_waits = end_session_if_signalled});
-  if (printer == nullptr) return complain(error);
+  Result<std::unique_ptr<Destination>> made =
+      make_printer(options.printer, options.data, {.between_waits = end_session_if_signalled});
+  if (!made) return complain(made.error());
+  const std::unique_ptr<Destination> printer = std::move(made.value());
   if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {
     return complain("the standard input and output must be a terminal");
   }

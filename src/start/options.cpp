@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <optional>
+#include <utility>
 
 namespace zembra {
 
@@ -105,9 +106,8 @@ bool valid_date(const std::string& text) {
   return *day <= days;
 }
 
-ParsedOptions parse_options(const std::vector<std::string>& args, const Environment& env) {
-  ParsedOptions result;
-  Options& o = result.options;
+Result<Options> parse_options(const std::vector<std::string>& args, const Environment& env) {
+  Options o;
   bool data_given = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string option = args[i];
@@ -119,10 +119,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const Environm
     }
     if (option == "--help" || option == "-h" || option == "--version" || option == "--studio" ||
         option == "--library") {
-      if (value) {
-        result.error = "option " + option + " takes no value";
-        return result;
-      }
+      if (value) return Status::failure("option " + option + " takes no value");
       if (option == "--studio") o.settings.studio = true;
       if (option == "--library") o.library = true;
       if (option == "--version") o.version = true;
@@ -130,28 +127,25 @@ ParsedOptions parse_options(const std::vector<std::string>& args, const Environm
       continue;
     }
     if (!takes_value(option)) {
-      result.error =
-          (option.starts_with("-") ? "unknown option " : "unexpected argument ") + args[i];
-      return result;
+      return Status::failure(
+          (option.starts_with("-") ? "unknown option " : "unexpected argument ") + args[i]);
     }
     if (!value) {
-      if (i + 1 >= args.size()) {
-        result.error = "option " + option + " needs a value";
-        return result;
-      }
+      if (i + 1 >= args.size()) return Status::failure("option " + option + " needs a value");
       value = args[++i];
     }
-    result.error = apply(option, *value, o);
-    if (!result.error.empty()) return result;
+    if (std::string refused = apply(option, *value, o); !refused.empty()) {
+      return Status::failure(std::move(refused));
+    }
     if (option == "--data") data_given = true;
   }
   if (!data_given) {
     o.data = default_data(env);
     if (o.data.empty() && !o.help && !o.version) {
-      result.error = "no data folder: give --data DIR, or set ZEMBRA_DATA or HOME";
+      return Status::failure("no data folder: give --data DIR, or set ZEMBRA_DATA or HOME");
     }
   }
-  return result;
+  return o;
 }
 
 std::string usage_text() {

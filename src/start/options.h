@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/result.h"
 #include "start/system.h"
 
 namespace zembra {
@@ -34,12 +35,8 @@ struct Options {
   std::filesystem::path drive_folder() const { return data / std::string(1, drive_letter()); }
 };
 
-struct ParsedOptions {
-  Options options;
-  std::string error;  // one line naming the option; empty when all is well
-};
-
-ParsedOptions parse_options(const std::vector<std::string>& args, const Environment& env);
+// A failure is one line naming the option.
+Result<Options> parse_options(const std::vector<std::string>& args, const Environment& env);
 
 // The text --help prints.
 std::string usage_text();

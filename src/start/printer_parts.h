@@ -1,6 +1,6 @@
 #pragma once
 // The pieces the printer destinations are made of: numbered job files, appending, the
-// spooler and the PDF page maker. Each returns empty on success, otherwise a short reason.
+// spooler and the PDF page maker. A failure is a short reason.
 
 #include <sys/types.h>
 
@@ -13,6 +13,7 @@
 
 #include "common/fd_io.h"
 #include "common/printer.h"
+#include "common/result.h"
 
 namespace zembra::printing {
 
@@ -20,12 +21,12 @@ using zembra::write_all;  // every byte written, through interruptions; errno te
 
 // A new file in folder (made when missing) named "job-NNNNNN-YYYYMMDD-HHMMSS" + extension,
 // numbered after the highest job there, so that the names sort in print order. Never
-// overwrites a file; written tells where the bytes went.
-std::string write_job_file(const std::filesystem::path& folder, std::string_view extension,
-                           std::string_view bytes, std::filesystem::path& written);
+// overwrites a file; the path tells where the bytes went.
+Result<std::filesystem::path> write_job_file(const std::filesystem::path& folder,
+                                             std::string_view extension, std::string_view bytes);
 
 // The bytes added at the end of the file (made when missing); a failed write is taken back.
-std::string append_to_file(const std::filesystem::path& path, std::string_view bytes);
+Status append_to_file(const std::filesystem::path& path, std::string_view bytes);
 
 // How long a job waits for the spooler, and what runs between the waits (it may throw to
 // end the session; the spooler then goes on by itself).
@@ -38,8 +39,8 @@ struct SpoolWait {
 // waits for it to end, at most wait.limit. Its own output is kept off the terminal. A
 // spooler still running at the limit is left to finish by itself and named in
 // left_running, which is gathered at the next job.
-std::string spool_job(const std::string& queue, std::string_view bytes, const SpoolWait& wait,
-                      std::vector<pid_t>& left_running);
+Status spool_job(const std::string& queue, std::string_view bytes, const SpoolWait& wait,
+                 std::vector<pid_t>& left_running);
 
 // The message row's line for a job kept in the PRINTER folder, and for a job lost: the
 // job's number and the reason, in kPrinterMessageWidth characters.
@@ -50,6 +51,6 @@ std::string lost_message(const std::string& reason, const std::string& keep_reas
 std::string one_line(std::string text);
 
 // One page per form feed, 80 columns of Courier, about 66 lines a page.
-std::string render_pdf(std::string_view job, std::string& pdf);
+Result<std::string> render_pdf(std::string_view job);
 
 }  // namespace zembra::printing

@@ -113,11 +113,11 @@ class Document {
   HPDF_Doc doc_;
 };
 
-std::string reason(const Failure& failure) {
+Status reason(const Failure& failure) {
   char text[64];
   std::snprintf(text, sizeof text, "PDF not made: libharu error 0x%04X/%u",
                 static_cast<unsigned>(failure.error), static_cast<unsigned>(failure.detail));
-  return text;
+  return Status::failure(text);
 }
 
 void draw(HPDF_Doc doc, HPDF_Font font, const Page& lines) {
@@ -139,10 +139,10 @@ void draw(HPDF_Doc doc, HPDF_Font font, const Page& lines) {
 
 }  // namespace
 
-std::string render_pdf(std::string_view job, std::string& pdf) {
+Result<std::string> render_pdf(std::string_view job) {
   Failure failure;
   Document doc(failure);
-  if (doc.get() == nullptr) return "PDF not made: out of memory";
+  if (doc.get() == nullptr) return Status::failure("PDF not made: out of memory");
   // Uncompressed, so that the text stays findable in the file.
   HPDF_SetCompressionMode(doc.get(), HPDF_COMP_NONE);
   HPDF_SetInfoAttr(doc.get(), HPDF_INFO_CREATOR, "ZEMBRA");
@@ -153,7 +153,7 @@ std::string render_pdf(std::string_view job, std::string& pdf) {
     if (failure.error != 0) return reason(failure);
   }
   if (HPDF_SaveToStream(doc.get()) != HPDF_OK || failure.error != 0) return reason(failure);
-  pdf.clear();
+  std::string pdf;
   pdf.reserve(HPDF_GetStreamSize(doc.get()));
   for (;;) {
     HPDF_BYTE buffer[4096];
@@ -163,7 +163,7 @@ std::string render_pdf(std::string_view job, std::string& pdf) {
     if (status == HPDF_STREAM_EOF) break;
     if (status != HPDF_OK) return reason(failure);
   }
-  return {};
+  return pdf;
 }
 
 }  // namespace zembra::printing

@@ -102,8 +102,8 @@ bool wait_for_spooler(pid_t child, int& status, const SpoolWait& wait) {
 
 }  // namespace
 
-std::string spool_job(const std::string& queue, std::string_view bytes, const SpoolWait& wait,
-                      std::vector<pid_t>& left_running) {
+Status spool_job(const std::string& queue, std::string_view bytes, const SpoolWait& wait,
+                 std::vector<pid_t>& left_running) {
   // Spoolers left running by earlier jobs are gathered once they have ended.
   std::erase_if(left_running, [](pid_t pid) {
     int ignored = 0;
@@ -113,10 +113,11 @@ std::string spool_job(const std::string& queue, std::string_view bytes, const Sp
   // does not read, and no SIGPIPE when it ends early.
   TempFile input;
   TempFile errors;
-  if (!input.ok() || !errors.ok())
-    return "lp: no temporary file: " + std::string(std::strerror(errno));
+  if (!input.ok() || !errors.ok()) {
+    return Status::failure("lp: no temporary file: " + std::string(std::strerror(errno)));
+  }
   if (!write_all(input.fd(), bytes) || ::lseek(input.fd(), 0, SEEK_SET) != 0) {
-    return "lp: no temporary file: " + std::string(std::strerror(errno));
+    return Status::failure("lp: no temporary file: " + std::string(std::strerror(errno)));
   }
 
   SpawnActions actions;
@@ -137,8 +138,10 @@ std::string spool_job(const std::string& queue, std::string_view bytes, const Sp
   pid_t child = 0;
   const int spawn_error =
       posix_spawnp(&child, program.c_str(), actions.get(), nullptr, arguments.data(), environ);
-  if (spawn_error == ENOENT) return "lp not found";
-  if (spawn_error != 0) return "lp not started: " + std::string(std::strerror(spawn_error));
+  if (spawn_error == ENOENT) return Status::failure("lp not found");
+  if (spawn_error != 0) {
+    return Status::failure("lp not started: " + std::string(std::strerror(spawn_error)));
+  }
 
   int status = 0;
   bool ended = false;
@@ -151,16 +154,16 @@ std::string spool_job(const std::string& queue, std::string_view bytes, const Sp
   if (!ended) {
     left_running.push_back(child);
     const auto seconds = std::chrono::ceil<std::chrono::seconds>(wait.limit).count();
-    return "lp not done in " + std::to_string(seconds) + " s";
+    return Status::failure("lp not done in " + std::to_string(seconds) + " s");
   }
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) return "lp not found";
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) return Status::failure("lp not found");
   std::string reason = WIFEXITED(status)
                            ? "lp exit status " + std::to_string(WEXITSTATUS(status))
                            : "lp stopped by signal " + std::to_string(WTERMSIG(status));
   const std::string said = first_line(errors.fd());
   if (!said.empty()) reason += ": " + said;
-  return reason;
+  return Status::failure(std::move(reason));
 }
 
 }  // namespace zembra::printing

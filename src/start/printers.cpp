@@ -63,35 +63,34 @@ std::string job_name(long number, std::string_view extension) {
 
 }  // namespace
 
-std::string write_job_file(const std::filesystem::path& folder, std::string_view extension,
-                           std::string_view bytes, std::filesystem::path& written) {
+Result<std::filesystem::path> write_job_file(const std::filesystem::path& folder,
+                                             std::string_view extension, std::string_view bytes) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (ec) return "cannot make folder " + folder.string() + ": " + ec.message();
+  if (ec) return Status::failure("cannot make folder " + folder.string() + ": " + ec.message());
   long number = highest_job_number(folder) + 1;
   for (int tries = 0; tries < 1000; ++tries, ++number) {
     const std::filesystem::path path = folder / job_name(number, extension);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
       if (errno == EEXIST) continue;
-      return system_reason("cannot write in " + folder.string(), errno);
+      return Status::failure(system_reason("cannot write in " + folder.string(), errno), errno);
     }
     const bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
     const int write_error = errno;
     if (::close(fd) != 0 || !ok) {
       const int error = ok ? errno : write_error;
       ::unlink(path.c_str());
-      return system_reason("cannot write " + path.string(), error);
+      return Status::failure(system_reason("cannot write " + path.string(), error), error);
     }
-    written = path;
-    return {};
+    return path;
   }
-  return "no free job name in " + folder.string();
+  return Status::failure("no free job name in " + folder.string());
 }
 
-std::string append_to_file(const std::filesystem::path& path, std::string_view bytes) {
+Status append_to_file(const std::filesystem::path& path, std::string_view bytes) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-  if (fd < 0) return system_reason("cannot open " + path.string(), errno);
+  if (fd < 0) return Status::failure(system_reason("cannot open " + path.string(), errno), errno);
   struct stat before {};
   const bool sized = ::fstat(fd, &before) == 0;
   const bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
@@ -102,9 +101,11 @@ std::string append_to_file(const std::filesystem::path& path, std::string_view b
       [[maybe_unused]] const int ignored = ::ftruncate(fd, before.st_size);
     }
     ::close(fd);
-    return system_reason("cannot write " + path.string(), error);
+    return Status::failure(system_reason("cannot write " + path.string(), error), error);
   }
-  if (::close(fd) != 0) return system_reason("cannot write " + path.string(), errno);
+  if (::close(fd) != 0) {
+    return Status::failure(system_reason("cannot write " + path.string(), errno), errno);
+  }
   return {};
 }
 
@@ -132,7 +133,7 @@ std::string one_line(std::string text) {
 
 namespace {
 
-using Deliver = std::function<std::string(std::string_view job)>;
+using Deliver = std::function<Status(std::string_view job)>;
 using printing::one_line;
 
 // Gathers a job and hands it whole to its destination when it ends. A job the
@@ -143,29 +144,31 @@ class JobPrinter : public Destination {
       : deliver_(std::move(deliver)), keep_folder_(std::move(keep_folder)) {}
   void begin_job() override { job_.clear(); }
   void write(std::string_view bytes) override { job_ += bytes; }
-  std::string end_job() override {
+  Status end_job() override {
     std::string job = std::move(job_);
     job_.clear();
     if (job.empty()) return {};  // nothing to print: no empty sheet, no empty file
     // What the program wrote before the job ("PRINTING", "LISTING OUTPUT TO PRINTER ")
     // is seen while the destination takes its time.
     if (hooks_.before_job) hooks_.before_job();
-    const std::string failure = deliver_(job);
-    if (failure.empty()) {
+    const Status delivered = deliver_(job);
+    if (delivered) {
       if (hooks_.delivered) hooks_.delivered();
       return {};
     }
-    std::filesystem::path kept;
-    const std::string keep_failure = printing::write_job_file(keep_folder_, ".txt", job, kept);
-    const std::string name = kept.filename().string();
+    const std::string& failure = delivered.error();
+    const Result<std::filesystem::path> kept = printing::write_job_file(keep_folder_, ".txt", job);
+    const std::string& keep_failure = kept.error();
+    const std::string name = kept ? kept.value().filename().string() : std::string();
     if (hooks_.log) {
       hooks_.log(keep_failure.empty()
                      ? "JOB KEPT IN PRINTER/" + name + "  -  PRINTER FAILED (" + failure + ")"
                      : "JOB LOST  -  PRINTER FAILED (" + failure + ")  -  NOT KEPT (" +
                            keep_failure + ")");
     }
-    return one_line(keep_failure.empty() ? printing::kept_message(name, failure)
-                                         : printing::lost_message(failure, keep_failure));
+    return Status::failure(one_line(keep_failure.empty()
+                                        ? printing::kept_message(name, failure)
+                                        : printing::lost_message(failure, keep_failure)));
   }
   void set_hooks(PrinterHooks hooks) override { hooks_ = std::move(hooks); }
 
@@ -178,8 +181,7 @@ class JobPrinter : public Destination {
 
 Deliver to_folder(std::filesystem::path folder) {
   return [folder = std::move(folder)](std::string_view job) {
-    std::filesystem::path written;
-    return printing::write_job_file(folder, ".txt", job, written);
+    return printing::write_job_file(folder, ".txt", job).status();
   };
 }
 
@@ -198,11 +200,9 @@ Deliver to_spooler(std::string queue, printing::SpoolWait wait) {
 
 Deliver to_pdf(std::filesystem::path folder) {
   return [folder = std::move(folder)](std::string_view job) {
-    std::string pdf;
-    std::string failure = printing::render_pdf(job, pdf);
-    if (!failure.empty()) return failure;
-    std::filesystem::path written;
-    return printing::write_job_file(folder, ".pdf", pdf, written);
+    const Result<std::string> pdf = printing::render_pdf(job);
+    if (!pdf) return pdf.status();
+    return printing::write_job_file(folder, ".pdf", pdf.value()).status();
   };
 }
 
@@ -215,9 +215,9 @@ bool after(const std::string& destination, std::string_view prefix, std::string&
 
 }  // namespace
 
-std::unique_ptr<Destination> make_printer(const std::string& destination,
-                                          const std::filesystem::path& data_root,
-                                          std::string& error, const SpoolerSettings& spooler) {
+Result<std::unique_ptr<Destination>> make_printer(const std::string& destination,
+                                                  const std::filesystem::path& data_root,
+                                                  const SpoolerSettings& spooler) {
   printing::SpoolWait wait;
   wait.limit = spooler.limit;
   wait.between = spooler.between_waits;
@@ -237,11 +237,10 @@ std::unique_ptr<Destination> make_printer(const std::string& destination,
   } else if (after(destination, "lp:", rest) && !rest.starts_with('-')) {
     deliver = to_spooler(rest, wait);
   } else {
-    error = "unknown printer destination \"" + destination +
-            "\" (use dir:PATH, file:PATH, lp, lp:QUEUE or pdf:PATH)";
-    return nullptr;
+    return Status::failure("unknown printer destination \"" + destination +
+                           "\" (use dir:PATH, file:PATH, lp, lp:QUEUE or pdf:PATH)");
   }
-  return std::make_unique<JobPrinter>(std::move(deliver), keep);
+  return std::unique_ptr<Destination>(std::make_unique<JobPrinter>(std::move(deliver), keep));
 }
 
 }  // namespace zembra

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "common/printer.h"
+#include "common/result.h"
 
 namespace zembra {
 
@@ -40,9 +41,9 @@ struct SpoolerSettings {
   std::function<void()> between_waits;
 };
 
-// Nothing and a message when the destination text is not one of the forms above.
-std::unique_ptr<Destination> make_printer(const std::string& destination,
-                                          const std::filesystem::path& data_root,
-                                          std::string& error, const SpoolerSettings& spooler = {});
+// A failure when the destination text is not one of the forms above.
+Result<std::unique_ptr<Destination>> make_printer(const std::string& destination,
+                                                  const std::filesystem::path& data_root,
+                                                  const SpoolerSettings& spooler = {});
 
 }  // namespace zembra

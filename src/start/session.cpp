@@ -24,11 +24,12 @@ StartResult start_program(HandOverBlock& block, Machine& machine, const StartSet
   const bool identified = master.status(master::kIdentification) == kLive;
   // A disc that takes no writes still lets the studio look and print: the date stays as it
   // was, the menu says why, and every save says why it cannot be made.
-  if (!master.close() && machine.disc.read_failure(master.name()).empty()) {
-    const int code = machine.disc.error_code();
+  if (const Status saved = master.close();
+      !saved && machine.disc.read_failure(master.name()).empty()) {
+    const int code = saved.code();
     machine.disc.tell(code == EROFS    ? "DATA DISC IS READ-ONLY  -  NOTHING CAN BE SAVED"
                       : code == ENOSPC ? "DATA DISC IS FULL  -  NOTHING CAN BE SAVED"
-                                       : "DATA DISC CANNOT BE WRITTEN: " + master.error());
+                                       : "DATA DISC CANNOT BE WRITTEN: " + saved.error());
   }
   if (settings.studio || !identified) {
     block.screen_number = 1;

@@ -39,10 +39,10 @@ class TellingPrinter : public Printer {
   explicit TellingPrinter(Printer& destination) : destination_(destination) {}
   void begin_job() override { destination_.begin_job(); }
   void write(std::string_view bytes) override { destination_.write(bytes); }
-  std::string end_job() override {
-    std::string failure = destination_.end_job();
-    if (!failure.empty()) failures.push_back(failure);
-    return failure;
+  Status end_job() override {
+    Status done = destination_.end_job();
+    if (!done) failures.push_back(done.error());
+    return done;
   }
   std::vector<std::string> failures;
 
@@ -155,9 +155,9 @@ int run_print(Call& call) {
   if (const std::string missing = account_missing(disc, block); !missing.empty()) {
     return call.fail(missing);
   }
-  std::string error;
-  const std::unique_ptr<Printer> destination = make_printer(place->printer, place->library, error);
-  if (destination == nullptr) return call.fail(error);
+  Result<std::unique_ptr<Destination>> made = make_printer(place->printer, place->library);
+  if (!made) return call.fail(made.error());
+  const std::unique_ptr<Printer> destination = std::move(made.value());
   // The queue writes its work file and the start program the date: as in a session, the
   // drive is held meanwhile.
   const auto lock = take_lock<library::DriveLock>(call, *drive, entry->name, *wait);

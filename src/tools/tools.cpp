@@ -216,17 +216,17 @@ std::optional<Place> Call::place() {
       passed.push_back(args_.value(name));
     }
   }
-  const ParsedOptions parsed = parse_options(passed, env_);
-  if (!parsed.error.empty()) {
-    fail(parsed.error);
+  const Result<Options> parsed = parse_options(passed, env_);
+  if (!parsed) {
+    fail(parsed.error());
     return std::nullopt;
   }
   Place p;
-  p.library = parsed.options.data;
-  p.drive = parsed.options.settings.data_drive;
-  p.function = parsed.options.settings.function_number;
-  p.printer = parsed.options.printer;
-  p.date = parsed.options.settings.date;
+  p.library = parsed.value().data;
+  p.drive = parsed.value().settings.data_drive;
+  p.function = parsed.value().settings.function_number;
+  p.printer = parsed.value().printer;
+  p.date = parsed.value().settings.date;
   return p;
 }
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "common/placement.h"
+#include "common/cursor.h"
 #include "tutorial/tutorial.h"
 
 namespace zembra::zemb00 {
@@ -280,26 +280,17 @@ constexpr std::array<std::span<const PageLine>, 20> kPages = {
     kPage11, kPage12, kPage13, kPage14, kPage15, kPage16, kPage17, kPage18, kPage19, kPage20,
 };
 
-// Any machine but the KAYPRO clears the screen with the console's own operation.
-void clear(Console& console, const HandOverBlock& block) {
-  if (block.machine_type == 2) {
-    console.clear_screen();
-  } else {
-    console.clear_screen_type1();
-  }
-}
-
 }  // namespace
 
 ProgramName run(HandOverBlock& block, Machine& machine) {
   Console& console = machine.console;
   console.set_colours(colour_number(block.foreground_colour),
                       colour_number(block.background_colour), colour_number(block.border_colour));
-  clear(console, block);
+  console.clear_screen();
   for (const auto& page : kPages) {
     for (const PageLine& line : page) write_at(console, line.row, line.column, line.text);
     console.wait_key();
-    clear(console, block);
+    console.clear_screen();
   }
   return ProgramName::ZEMB02;
 }

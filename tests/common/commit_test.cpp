@@ -59,7 +59,8 @@ std::vector<std::string> steps_of_a_save() {
   FaultFileSystem fs;
   fs.record_steps();
   Disc disc(root, fs);
-  EXPECT_TRUE(disc.replace_all(kNew)) << disc.error();
+  const Status saved = disc.replace_all(kNew);
+  EXPECT_TRUE(saved.ok()) << saved.error();
   return fs.step_log();
 }
 
@@ -126,13 +127,14 @@ TEST(CommitSave, AFailureAtEveryStepIsToldAndTheSaveCanBeMadeAgain) {
     FaultFileSystem fs;
     Disc disc(dir.path(), fs);
     fs.faults().fail_at_step = n;
-    const bool saved = disc.replace_all(kNew);
+    const Status status = disc.replace_all(kNew);
+    const bool saved = status.ok();
     const std::string& what = steps[static_cast<std::size_t>(n - 1)];
     // Only the record's removal may fail without harm: the files are in place and synced,
     // and a start clears the record.
     EXPECT_EQ(saved, what == "unlink B/COMMIT") << what;
     if (!saved) {
-      EXPECT_FALSE(disc.error().empty()) << what;
+      EXPECT_FALSE(status.error().empty()) << what;
     }
     if (n < 8) {
       EXPECT_EQ(on_disc(dir.path()), kOld) << what;
@@ -142,7 +144,8 @@ TEST(CommitSave, AFailureAtEveryStepIsToldAndTheSaveCanBeMadeAgain) {
     const Files now = on_disc(dir.path());
     EXPECT_TRUE(now == kOld || now == kNew) << what;
     EXPECT_TRUE(other_files(dir.path()).empty()) << what;
-    EXPECT_TRUE(disc.replace_all(kNew)) << what << ": " << disc.error();
+    const Status again = disc.replace_all(kNew);
+    EXPECT_TRUE(again.ok()) << what << ": " << again.error();
     EXPECT_EQ(on_disc(dir.path()), kNew) << what;
   }
 }
@@ -154,8 +157,9 @@ TEST(CommitSave, ASaveWhoseRenamesBrokeOffIsFinishedBeforeTheNextRead) {
   FaultFileSystem fs;
   Disc disc(dir.path(), fs);
   fs.faults().fail_rename = 2;
-  EXPECT_FALSE(disc.replace_all(kNew));
-  EXPECT_NE(disc.error().find("B:NDE01.ZEM: "), std::string::npos) << disc.error();
+  const Status saved = disc.replace_all(kNew);
+  EXPECT_FALSE(saved.ok());
+  EXPECT_NE(saved.error().find("B:NDE01.ZEM: "), std::string::npos) << saved.error();
   EXPECT_EQ(disc.read_all("B:NDE01.ZEM"), "NEW NAMES");
   EXPECT_EQ(on_disc(dir.path()), kNew);
   EXPECT_TRUE(other_files(dir.path()).empty());
@@ -223,11 +227,12 @@ TEST_P(FolderSyncs, AFailedFolderSyncIsAFailedSave) {
     FaultFileSystem fs;
     Disc disc(dir.path(), fs);
     fs.faults().folder_sync_errno = c.error;
-    const bool saved =
+    const Status status =
         together ? disc.replace_all(kNew) : disc.replace(kNew[1].first, kNew[1].second);
+    const bool saved = status.ok();
     EXPECT_EQ(saved, c.saved) << c.what << (together ? " together" : " alone");
     if (!c.saved) {
-      EXPECT_NE(disc.error().find("Input/output error"), std::string::npos) << disc.error();
+      EXPECT_NE(status.error().find("Input/output error"), std::string::npos) << status.error();
     }
   }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "common/common.h"
 #include "support/test_machine.h"
 
@@ -32,8 +34,9 @@ TEST_P(DiscFaults, AFailedWriteLeavesTheOldFile) {
   m.faults() = GetParam().plan;
   RecordFile f(m.disc, "B:NDE01.ZEM", 11);
   f.write(1, "NEW RECORD!");
-  EXPECT_FALSE(f.close());
-  EXPECT_FALSE(f.error().empty());
+  const Status refused = f.close();
+  EXPECT_FALSE(refused.ok());
+  EXPECT_FALSE(refused.error().empty());
   EXPECT_EQ(m.file("B:NDE01.ZEM"), "OLD BYTES");
   EXPECT_FALSE(std::filesystem::exists(m.dir.path() / "B" / "NDE01.ZEM.new"));
   m.faults() = FaultPlan{};
@@ -57,14 +60,45 @@ TEST(DiscFaults, FilesCommittedTogetherStayOldWhenTheSecondCannotBeWritten) {
   names.write(1, "NEW NAMES");
   list.write(1, "NEW LIST");
   m.faults().fail_write = 2;
-  std::string error;
-  EXPECT_FALSE(close_together({&names, &list}, error));
-  EXPECT_NE(error.find("FDE01.ZEM"), std::string::npos);
+  const Status saved = close_together({&names, &list});
+  EXPECT_FALSE(saved.ok());
+  EXPECT_NE(saved.error().find("FDE01.ZEM"), std::string::npos);
   EXPECT_EQ(m.file("B:NDE01.ZEM"), "OLD NAMES");
   EXPECT_EQ(m.file("B:FDE01.ZEM"), "OLD LIST");
-  EXPECT_TRUE(close_together({&names, &list}, error));
+  EXPECT_TRUE(close_together({&names, &list}).ok());
   EXPECT_EQ(m.file("B:NDE01.ZEM").substr(0, 9), "NEW NAMES");
   EXPECT_EQ(m.file("B:FDE01.ZEM").substr(0, 8), "NEW LIST");
+}
+
+// A refused save says which file and why, and carries the system's error number, by which
+// the start tells a read-only disc from a full one.
+TEST(DiscFaults, ARefusedSaveCarriesTheFileTheReasonAndTheErrorNumber) {
+  struct Case {
+    const char* name;
+    bool read_only;
+    bool full;
+    int code;
+    const char* starts;
+  };
+  const Case cases[] = {
+      {"B:NDE01.ZEM", true, false, EROFS, "B:NDE01.ZEM: "},
+      {"B:NDE01.ZEM", false, true, ENOSPC, "B:NDE01.ZEM: "},
+      {"B:nde01.zem", false, false, 0, "BAD FILE NAME B:nde01.zem"},
+      {"B:NDE01.ZEM", false, false, 0, ""},
+  };
+  for (const Case& c : cases) {
+    TestMachine m;
+    m.put_file("B:NDE01.ZEM", "OLD");
+    m.faults().read_only = c.read_only;
+    m.faults().disc_full = c.full;
+    const Status saved = m.disc.replace(c.name, "NEW");
+    const bool refused = c.read_only || c.full || c.code != 0 || *c.starts != '\0';
+    EXPECT_EQ(saved.ok(), !refused) << c.name;
+    EXPECT_EQ(saved.code(), c.code) << c.name;
+    EXPECT_EQ(saved.error().rfind(c.starts, 0), 0u) << saved.error();
+    EXPECT_EQ(saved.error().empty(), !refused) << saved.error();
+    EXPECT_EQ(m.file("B:NDE01.ZEM"), refused ? "OLD" : "NEW");
+  }
 }
 
 TEST(RecordFile, ShortAndMissingRecordsReadAsNotLive) {

@@ -50,13 +50,13 @@ TEST_P(ReadFailures, AreNotAMissingFile) {
   EXPECT_EQ(m.disc.take_notice(), std::string("FILE CANNOT BE READ  B:NDE01.ZEM: ") + c.reason);
   EXPECT_EQ(m.disc.take_notice(), "");
   names.write(1, std::string("\x09") + "BROWN");
-  EXPECT_FALSE(names.close());
-  EXPECT_EQ(names.error(), std::string("B:NDE01.ZEM: ") + c.reason + " (CANNOT BE READ)");
+  const Status refused = names.close();
+  EXPECT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error(), std::string("B:NDE01.ZEM: ") + c.reason + " (CANNOT BE READ)");
   // Read again it is whole, but this session's copy was not: it is not saved over.
   RecordFile again(m.disc, "B:NDE01.ZEM", 11);
   EXPECT_EQ(again.record_count(), 3);
-  std::string error;
-  EXPECT_FALSE(close_together({&names, &again}, error));
+  EXPECT_FALSE(close_together({&names, &again}).ok());
   EXPECT_EQ(m.file("B:NDE01.ZEM"), kNames);
   EXPECT_EQ(m.disc.take_notice(), "");  // told once
 }
@@ -132,7 +132,8 @@ TEST(Replace, KeepsModeAndOwner) {
     if (may_give) {
       ASSERT_EQ(::chown(path.c_str(), 1234, 4321), 0);
     }
-    ASSERT_TRUE(m.disc.replace("B:NDE01.ZEM", "NEW")) << m.disc.error();
+    const Status saved = m.disc.replace("B:NDE01.ZEM", "NEW");
+    ASSERT_TRUE(saved.ok()) << saved.error();
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, mode);
@@ -157,7 +158,8 @@ TEST(Replace, WorkFilesAreNotSynced) {
     TestMachine m;
     m.put_file("B:FINT.ZEM", "");
     m.fs.record_steps();
-    ASSERT_TRUE(m.disc.replace(c.name, "BYTES")) << m.disc.error();
+    const Status saved = m.disc.replace(c.name, "BYTES");
+    ASSERT_TRUE(saved.ok()) << saved.error();
     std::vector<std::string> steps = m.fs.step_log();
     if (steps.size() == 4) steps[3] = steps[3].substr(0, 6);  // the folder's own name
     EXPECT_EQ(steps, c.steps) << c.name;
@@ -173,7 +175,8 @@ TEST(Replace, WorkFilesOfADiscThatTakesNoWritesStayInMemory) {
     m.put_file("B:HEAD.ZEM", "OLD HEADINGS");
     m.faults().read_only = read_only;
     m.faults().disc_full = !read_only;
-    EXPECT_TRUE(m.disc.replace("B:HEAD.ZEM", "NEW HEADINGS")) << m.disc.error();
+    const Status saved = m.disc.replace("B:HEAD.ZEM", "NEW HEADINGS");
+    EXPECT_TRUE(saved.ok()) << saved.error();
     EXPECT_EQ(m.disc.read_all("B:HEAD.ZEM"), "NEW HEADINGS");
     EXPECT_EQ(m.disc.read_all("B:HEAD.ZEM", 3), "NEW");
     EXPECT_TRUE(m.disc.exists("B:HEAD.ZEM"));

@@ -28,7 +28,7 @@ std::string heading_bytes(const PageHeaderData& header, const PrintoutHeading& h
   {
     PrintJob job(box);
     print_header_box(job, header, n, heading.name_label);
-    job.finish();
+    EXPECT_TRUE(job.finish());
   }
   std::string out = heading.title + "\r\n\r\n" + box.all() + "\r\n";
   for (const std::string& line : heading.lines) out += line + "\r\n";
@@ -50,7 +50,7 @@ TEST(Printout, PagesBegunOnceMoreThanTheLimitStandOnThem) {
     int page_number = 4;  // counts on from an earlier job of the run
     Printout printout(printer, header, page_number, c.limit, heading);
     for (int i = 1; i <= c.lines; ++i) printout.line("LINE " + std::to_string(i));
-    EXPECT_EQ(printout.finish("END OF SUMMARY DATA", 28), "");
+    EXPECT_TRUE(printout.finish("END OF SUMMARY DATA", 28));
     EXPECT_EQ(page_number, 4 + c.pages) << c.limit << " " << c.lines;
 
     std::string want = heading_bytes(header, heading, 5);
@@ -83,7 +83,7 @@ TEST(Printout, KeptLinesNewHeadingAndEndLine) {
   printout.new_page_if_full();
   printout.line("3");
   printout.new_page();
-  EXPECT_EQ(printout.finish("END OF SUMMARY", 30), "");
+  EXPECT_TRUE(printout.finish("END OF SUMMARY", 30));
   const std::string want = heading_bytes(header, first, 1) + "1\r\n2\r\n\r\n\f" +
                            heading_bytes(header, second, 2) + "3\r\n\f" +
                            heading_bytes(header, second, 3) + "\r\n" + repeat('-', 30) +

@@ -31,9 +31,10 @@ std::vector<std::string> directory_prompt(int machine_type, const std::filesyste
   Disc disc(data);
   const Record smith = test::record(kCusdir, {{"SMITH"}, {"1"}, {"N"}, {"06/14"}, {"07/01"}});
   const Record jones = test::record(kCusdir, {{"JONES"}, {"2"}, {"N"}, {"06/15"}, {"07/02"}});
-  EXPECT_TRUE(disc.replace_all({{"B:MASINT.ZEM", master_file()},
-                                {"B:CUSDIR.ZEM", test::list_bytes(kCusdir, {smith, jones})}}))
-      << disc.error();
+  const Status saved = disc.replace_all(
+      {{"B:MASINT.ZEM", master_file()},
+       {"B:CUSDIR.ZEM", test::list_bytes(kCusdir, {smith, jones})}});
+  EXPECT_TRUE(saved) << saved.error();
   Tmux tmux("kaypro-lists-" + std::to_string(machine_type), dir);
   tmux.start({kProgram, "--data", data.string(), "--machine", std::to_string(machine_type),
               "--printer", "dir:" + (dir / "printed").string(), "--date", "12/22/2026"},

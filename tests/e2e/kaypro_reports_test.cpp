@@ -85,7 +85,8 @@ void put_account(Disc& disc) {
       {"B:MDE01.ZEM", list_bytes(kMde, {record(kMde, {number(1), text("06/14/87"), text("CHECK"),
                                                       text("P"), text("50.00")})})},
   };
-  ASSERT_TRUE(disc.replace_all(files)) << disc.error();
+  const Status saved = disc.replace_all(files);
+  ASSERT_TRUE(saved.ok()) << saved.error();
 }
 
 struct ReportWay {

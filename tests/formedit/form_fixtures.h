@@ -29,13 +29,13 @@ inline void put_form_file(TestMachine& m, const std::string& name,
     form.text = fit(text, 80);
     write_form_record(file, r, form);
   }
-  file.close();
+  EXPECT_TRUE(file.close().ok()) << name;
 }
 
 inline void put_labels(TestMachine& m, const std::vector<LabelRecord>& labels) {
   RecordFile head(m.disc, "B:HEAD.ZEM", kHeaderRecordLength);
   write_label_records(head, labels);
-  head.close();
+  EXPECT_TRUE(head.close().ok());
 }
 
 // The lines of a print job that end with CR LF.

@@ -193,7 +193,7 @@ class FailingPrinter : public Printer {
  public:
   void begin_job() override {}
   void write(std::string_view) override {}
-  std::string end_job() override { return "PRINTER FAILED (no paper)  -  JOB LOST"; }
+  Status end_job() override { return Status::failure("PRINTER FAILED (no paper)  -  JOB LOST"); }
 };
 
 TEST(RequirementsScreen, APrintJobThatFailsIsToldAndTheRowComesBack) {

@@ -13,7 +13,7 @@ class RefusingPrinter : public Printer {
  public:
   void begin_job() override { ++jobs; }
   void write(std::string_view) override {}
-  std::string end_job() override { return "PRINTER NOT READY - JOB KEPT IN SPOOL"; }
+  Status end_job() override { return Status::failure("PRINTER NOT READY - JOB KEPT IN SPOOL"); }
   int jobs = 0;
 };
 

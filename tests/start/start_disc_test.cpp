@@ -43,8 +43,9 @@ TEST_P(StartOnAStuckDisc, StartsAndTheMenuSaysWhy) {
   EXPECT_EQ(m.run(zemb02::run), std::nullopt);  // the menu waits for its first key
   EXPECT_EQ(m.trimmed(24), c.line);
   EXPECT_EQ(m.text(3, 19, 33), "M E R I D A N E      Version 1.23");
-  EXPECT_FALSE(m.disc.replace("B:NDE01.ZEM", "X"));
-  EXPECT_NE(m.disc.error().find(c.reason), std::string::npos) << m.disc.error();
+  const Status saved = m.disc.replace("B:NDE01.ZEM", "X");
+  EXPECT_FALSE(saved.ok());
+  EXPECT_NE(saved.error().find(c.reason), std::string::npos) << saved.error();
 }
 
 INSTANTIATE_TEST_SUITE_P(

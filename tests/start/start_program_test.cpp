@@ -130,7 +130,7 @@ TEST(SafeWrites, AKillWhileTheLabelIsWrittenLeavesOldOrNew) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (int i = 0;; ++i) write_label(i % 2 == 0 ? 'B' : 'A');
+      for (int i = 0;; ++i) static_cast<void>(write_label(i % 2 == 0 ? 'B' : 'A'));
     }
     usleep(static_cast<useconds_t>(1000 + round * 700));
     kill(child, SIGKILL);

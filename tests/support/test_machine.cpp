@@ -18,7 +18,7 @@ void CapturePrinter::begin_job() {
 void CapturePrinter::write(std::string_view bytes) {
   current += bytes;
 }
-std::string CapturePrinter::end_job() {
+Status CapturePrinter::end_job() {
   jobs.push_back(current);
   current.clear();
   in_job = false;

@@ -33,7 +33,7 @@ class CapturePrinter : public Printer {
  public:
   void begin_job() override;
   void write(std::string_view bytes) override;
-  std::string end_job() override;
+  Status end_job() override;
   std::vector<std::string> jobs;  // finished jobs
   std::string current;
   bool in_job = false;

@@ -8,9 +8,9 @@ namespace {
 const Environment kHome{"", "", "/home/ann"};
 
 TEST(Options, Defaults) {
-  const ParsedOptions p = parse_options({}, kHome);
-  ASSERT_EQ(p.error, "");
-  const Options& o = p.options;
+  const Result<Options> p = parse_options({}, kHome);
+  ASSERT_EQ(p.error(), "");
+  const Options& o = p.value();
   EXPECT_EQ(o.data, "/home/ann/.local/share/zembra");
   EXPECT_EQ(o.drive_folder(), "/home/ann/.local/share/zembra/B");
   EXPECT_EQ(o.settings.machine_type, 1);
@@ -27,23 +27,23 @@ TEST(Options, Defaults) {
 }
 
 TEST(Options, DataFolderFromTheEnvironment) {
-  EXPECT_EQ(parse_options({}, {"/srv/z", "/x/data", "/home/ann"}).options.data, "/srv/z");
-  EXPECT_EQ(parse_options({}, {"", "/x/data", "/home/ann"}).options.data, "/x/data/zembra");
+  EXPECT_EQ(parse_options({}, {"/srv/z", "/x/data", "/home/ann"}).value().data, "/srv/z");
+  EXPECT_EQ(parse_options({}, {"", "/x/data", "/home/ann"}).value().data, "/x/data/zembra");
   // A relative XDG_DATA_HOME does not count.
-  EXPECT_EQ(parse_options({}, {"", "rel", "/home/ann"}).options.data,
+  EXPECT_EQ(parse_options({}, {"", "rel", "/home/ann"}).value().data,
             "/home/ann/.local/share/zembra");
-  EXPECT_EQ(parse_options({"--data", "/d"}, {"/srv/z", "", ""}).options.data, "/d");
-  EXPECT_NE(parse_options({}, {"", "", ""}).error, "");
-  EXPECT_EQ(parse_options({"--data", "/d"}, {"", "", ""}).error, "");
+  EXPECT_EQ(parse_options({"--data", "/d"}, {"/srv/z", "", ""}).value().data, "/d");
+  EXPECT_NE(parse_options({}, {"", "", ""}).error(), "");
+  EXPECT_EQ(parse_options({"--data", "/d"}, {"", "", ""}).error(), "");
 }
 
 TEST(Options, EveryOptionTaken) {
-  const ParsedOptions p = parse_options(
+  const Result<Options> p = parse_options(
       {"--data", "/tmp/s", "--drive", "c", "--machine", "2", "--function=13", "--colours", "14,1,2",
        "--printer", "file:/tmp/p.txt", "--date", "02/29/2024", "--studio"},
       kHome);
-  ASSERT_EQ(p.error, "");
-  const Options& o = p.options;
+  ASSERT_EQ(p.error(), "");
+  const Options& o = p.value();
   EXPECT_EQ(o.data, "/tmp/s");
   EXPECT_EQ(o.settings.data_drive, 3);
   EXPECT_EQ(o.drive_folder(), "/tmp/s/C");
@@ -55,9 +55,9 @@ TEST(Options, EveryOptionTaken) {
   EXPECT_EQ(o.printer, "file:/tmp/p.txt");
   EXPECT_EQ(o.settings.date, "02/29/2024");
   EXPECT_TRUE(o.settings.studio);
-  EXPECT_TRUE(parse_options({"--help"}, kHome).options.help);
-  EXPECT_TRUE(parse_options({"--version"}, kHome).options.version);
-  EXPECT_EQ(parse_options({"--drive=A:"}, kHome).options.settings.data_drive, 1);
+  EXPECT_TRUE(parse_options({"--help"}, kHome).value().help);
+  EXPECT_TRUE(parse_options({"--version"}, kHome).value().version);
+  EXPECT_EQ(parse_options({"--drive=A:"}, kHome).value().settings.data_drive, 1);
 }
 
 TEST(Options, BadOptionsNameThemselves) {
@@ -93,20 +93,20 @@ TEST(Options, BadOptionsNameThemselves) {
       {{"--library=yes"}, "--library"},
   };
   for (const Bad& b : cases) {
-    const std::string error = parse_options(b.args, kHome).error;
+    const std::string error = parse_options(b.args, kHome).error();
     EXPECT_NE(error.find(b.named), std::string::npos) << b.args[0] << ": " << error;
     EXPECT_EQ(error.find('\n'), std::string::npos);
   }
 }
 
 TEST(Options, DiscAndLibrary) {
-  const Options o = parse_options({"--disc", "Weddings-2026", "--library"}, kHome).options;
+  const Options o = parse_options({"--disc", "Weddings-2026", "--library"}, kHome).value();
   EXPECT_EQ(o.disc, "Weddings-2026");
   EXPECT_TRUE(o.library);
-  const Options none = parse_options({}, kHome).options;
+  const Options none = parse_options({}, kHome).value();
   EXPECT_EQ(none.disc, "");
   EXPECT_FALSE(none.library);
-  EXPECT_EQ(parse_options({"--disc=x"}, kHome).options.disc, "x");
+  EXPECT_EQ(parse_options({"--disc=x"}, kHome).value().disc, "x");
 }
 
 TEST(Options, UsageListsEveryOption) {

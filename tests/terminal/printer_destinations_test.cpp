@@ -47,16 +47,15 @@ std::vector<fs::path> files_in(const fs::path& folder) {
 std::string print(Printer& printer, const std::string& bytes) {
   PrintJob job(printer);
   job.text(bytes);
-  return job.finish();
+  return job.finish().error();
 }
 
 std::unique_ptr<Destination> make(const std::string& destination, const fs::path& data_root,
                                   const SpoolerSettings& spooler = {}) {
-  std::string error;
-  auto printer = make_printer(destination, data_root, error, spooler);
-  EXPECT_TRUE(printer) << destination << ": " << error;
-  EXPECT_EQ(error, "");
-  return printer;
+  auto made = make_printer(destination, data_root, spooler);
+  EXPECT_TRUE(made) << destination << ": " << made.error();
+  EXPECT_EQ(made.error(), "");
+  return made ? std::move(made.value()) : nullptr;
 }
 
 // PATH for the length of a test: the spooler is looked up there.
@@ -188,15 +187,16 @@ TEST(PrinterDestinations, UnknownFormsAreRefusedWithOneLine) {
   test::TempDir dir;
   for (const std::string destination :
        {"dir:", "file:", "pdf:", "lp:", "lpr", "lp:-o", "printer", "DIR:/tmp", " lp", "/tmp/x"}) {
-    std::string error;
-    EXPECT_FALSE(make_printer(destination, dir.path(), error)) << destination;
+    const auto made = make_printer(destination, dir.path());
+    const std::string& error = made.error();
+    EXPECT_FALSE(made) << destination;
     EXPECT_NE(error.find("unknown printer destination"), std::string::npos) << destination;
     EXPECT_EQ(error.find('\n'), std::string::npos) << destination;
   }
   for (const std::string destination : {"dir:x", "file:x", "pdf:x", "lp", "lp:office"}) {
-    std::string error;
-    EXPECT_TRUE(make_printer(destination, dir.path(), error)) << destination;
-    EXPECT_EQ(error, "") << destination;
+    const auto made = make_printer(destination, dir.path());
+    EXPECT_TRUE(made) << destination;
+    EXPECT_EQ(made.error(), "") << destination;
   }
 }
 

@@ -63,12 +63,12 @@ const std::string two_page_listing =
 TEST(PrinterPdf, AListingOfTwoPagesIsAFileOfTwoPagesWithItsText) {
   test::TempDir dir;
   const fs::path folder = dir.path() / "pdf";
-  std::string error;
-  auto printer = make_printer("pdf:" + folder.string(), dir.path(), error);
-  ASSERT_TRUE(printer) << error;
+  auto made = make_printer("pdf:" + folder.string(), dir.path());
+  ASSERT_TRUE(made) << made.error();
+  auto& printer = made.value();
   PrintJob job(*printer);
   job.text(two_page_listing);
-  EXPECT_EQ(job.finish(), "");
+  EXPECT_EQ(job.finish().error(), "");
 
   const auto files = files_in(folder);
   ASSERT_EQ(files.size(), 1U);
@@ -89,14 +89,14 @@ TEST(PrinterPdf, AListingOfTwoPagesIsAFileOfTwoPagesWithItsText) {
 
 TEST(PrinterPdf, EveryJobIsAFileOfItsOwn) {
   test::TempDir dir;
-  std::string error;
-  auto printer = make_printer("pdf:" + (dir.path() / "pdf").string(), dir.path(), error);
-  ASSERT_TRUE(printer);
+  auto made = make_printer("pdf:" + (dir.path() / "pdf").string(), dir.path());
+  ASSERT_TRUE(made);
+  auto& printer = made.value();
   for (const std::string text : {"FIRST JOB", "SECOND JOB", "THIRD JOB"}) {
     PrintJob job(*printer);
     job.line(text);
     job.form_feed();
-    EXPECT_EQ(job.finish(), "");
+    EXPECT_EQ(job.finish().error(), "");
   }
   const auto files = files_in(dir.path() / "pdf");
   ASSERT_EQ(files.size(), 3U);
@@ -123,16 +123,18 @@ TEST(PrinterPdf, PagesFollowTheFormFeeds) {
       {lines(44, "X") + "\f" + lines(44, "Y") + "\f" + lines(2, "Z") + "\f\r\n", 3},
   };
   for (const Case& c : cases) {
-    std::string pdf;
-    ASSERT_EQ(printing::render_pdf(c.job, pdf), "");
+    const Result<std::string> made = printing::render_pdf(c.job);
+    ASSERT_EQ(made.error(), "");
+    const std::string& pdf = made.value();
     EXPECT_EQ(page_count(pdf), c.pages) << testing::PrintToString(c.job);
   }
 }
 
 TEST(PrinterPdf, LinesAreEightyColumnsOfPlainText) {
-  std::string pdf;
   const std::string long_line = std::string(80, 'L') + "REST";
-  ASSERT_EQ(printing::render_pdf(long_line + "\r\nTAB\tSTOP\r\nCAF\xC9\r\n", pdf), "");
+  const Result<std::string> made = printing::render_pdf(long_line + "\r\nTAB\tSTOP\r\nCAF\xC9\r\n");
+  ASSERT_EQ(made.error(), "");
+  const std::string& pdf = made.value();
   EXPECT_TRUE(shows(pdf, std::string(80, 'L')));  // the 81st column goes on the next line
   EXPECT_TRUE(shows(pdf, "REST"));
   EXPECT_TRUE(shows(pdf, "TAB     STOP"));
@@ -143,12 +145,12 @@ TEST(PrinterPdf, AFolderThatCannotBeWrittenKeepsTheJobAsText) {
   test::TempDir dir;
   const fs::path plain_file = dir.path() / "plain";
   std::ofstream(plain_file) << "";
-  std::string error;
-  auto printer = make_printer("pdf:" + (plain_file / "pdf").string(), dir.path(), error);
-  ASSERT_TRUE(printer);
+  auto made = make_printer("pdf:" + (plain_file / "pdf").string(), dir.path());
+  ASSERT_TRUE(made);
+  auto& printer = made.value();
   PrintJob job(*printer);
   job.text(two_page_listing);
-  const std::string message = job.finish();
+  const std::string message = job.finish().error();
   const auto kept = files_in(dir.path() / "PRINTER");
   ASSERT_EQ(kept.size(), 1U) << message;
   EXPECT_EQ(kept[0].extension(), ".txt");

@@ -47,9 +47,9 @@ TEST(SessionHooks, SaveAndPrintJobShowTheScreenBeforeTheyBegin) {
   flow::push_keys(m, flow::script({flow::kTwoSizes, "<CR><CR>X<CR>X<^L>"}));
   const fs::path jobs = m.dir.path() / "jobs";
   fs::create_directories(jobs);
-  std::string error;
-  auto printer = make_printer("dir:" + jobs.string(), m.dir.path(), error);
-  ASSERT_TRUE(printer) << error;
+  auto made = make_printer("dir:" + jobs.string(), m.dir.path());
+  ASSERT_TRUE(made) << made.error();
+  auto& printer = made.value();
   Recorder terminal(m.dir.path() / "B" / "FINT.ZEM", jobs);
   Console console(m.screen, m.keys, &terminal);
   Machine machine(console, m.disc, *printer, m.clock);
@@ -80,7 +80,7 @@ TEST(SessionHooks, SaveAndPrintJobShowTheScreenBeforeTheyBegin) {
   EXPECT_TRUE(f.close());
   PrintJob job(*printer);
   job.line("AFTER");
-  EXPECT_EQ(job.finish(), "");
+  EXPECT_EQ(job.finish().error(), "");
   EXPECT_EQ(terminal.shown.size(), calls);
 }
 
@@ -94,18 +94,17 @@ TEST(SessionHooks, AJobToAChosenDestinationNamesItOnce) {
   for (const Case& c : {Case{true, "PRINT JOBS GO TO file:JOBS.TXT"}, Case{false, ""}}) {
     SCOPED_TRACE(c.chosen);
     test::TestMachine m;
-    std::string error;
-    auto printer = make_printer("file:" + (m.dir.path() / "JOBS.TXT").string(), m.dir.path(), error);
-    ASSERT_TRUE(printer) << error;
+    auto made = make_printer("file:" + (m.dir.path() / "JOBS.TXT").string(), m.dir.path());
+    ASSERT_TRUE(made) << made.error();
+    auto& printer = made.value();
     Console console(m.screen, m.keys);
-    Machine machine(console, m.disc, *printer, m.clock);
     const SessionHooks hooks(
         console, [](std::string_view) {}, m.disc, *printer, c.chosen ? "file:JOBS.TXT\x07" : "");
     m.type("ab");
     for (const char* key : {"a", "b"}) {
       PrintJob job(*printer);
       job.line("ONE PAGE");
-      EXPECT_EQ(job.finish(), "");
+      EXPECT_TRUE(job.finish());
       EXPECT_EQ(console.poll_key(), key);
       if (std::string(key) == "a") {
         EXPECT_EQ(m.trimmed(24), c.row24_after_first);
