@@ -54,4 +54,15 @@ std::string size_word(const std::vector<std::string>& words, int index) {
   return words[static_cast<std::size_t>(index - 1)];
 }
 
+ProgramName tell_no_data(HandOverBlock& block, Clock& clock, bool queued,
+                         const std::function<void(std::string_view)>& show) {
+  if (queued) {
+    mark_no_data(block);
+  } else {
+    show("NO DATA INPUT FOR THIS FUNCTION ");
+    clock.pause(kReadingTime);
+  }
+  return ProgramName::ZEMB02;
+}
+
 }  // namespace zembra

@@ -20,8 +20,6 @@ namespace {
 constexpr int kMessageWidth = 40;
 constexpr int kFirstRow = 7;
 constexpr int kLinesPerPage = 10;
-// Long enough to read a message that the next screen would otherwise replace at once.
-constexpr std::chrono::milliseconds kReadingTime{2000};
 
 void show_total(Console& console, int m) {
   clear_message_line(console, kMessageWidth);
@@ -56,7 +54,7 @@ ProgramName hand_counts_over(HandOverBlock& block, Machine& machine,
   // ZEMB05 must not print from counts that never reached the disc.
   tell_operator(machine.console, queued ? kQueueNoticeRow : message_row(machine.console),
                 "PRINT COUNTS NOT WRITTEN: " + saved.error());
-  if (queued) block.queue_item = static_cast<std::int16_t>(-block.queue_item);
+  if (queued) mark_no_data(block);
   return ProgramName::ZEMB02;
 }
 
@@ -101,13 +99,8 @@ ProgramName run(HandOverBlock& block, Machine& machine) {
     return hand_counts_over(block, machine, {}, queued);
   }
   if (entries.empty()) {
-    if (queued) {
-      block.queue_item = static_cast<std::int16_t>(-block.queue_item);
-    } else {
-      console.write("NO DATA INPUT FOR THIS FUNCTION ");
-      machine.clock.pause(kReadingTime);
-    }
-    return ProgramName::ZEMB02;
+    return tell_no_data(block, machine.clock, queued,
+                        [&](std::string_view text) { console.write(text); });
   }
   if (!queued) show_message(console, kMessageWidth, "SORTING ");
 

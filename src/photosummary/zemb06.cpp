@@ -122,14 +122,8 @@ ProgramName run(HandOverBlock& block, Machine& machine) {
   }
   const OrderItems items(machine.disc, block);
   if (items.empty()) {
-    if (queued) {
-      block.queue_item = static_cast<std::int16_t>(-block.queue_item);
-    } else {
-      console.write("NO DATA INPUT FOR THIS FUNCTION ");
-      // Long enough to read before the menu comes back.
-      machine.clock.pause(std::chrono::milliseconds(2000));
-    }
-    return ProgramName::ZEMB02;
+    return tell_no_data(block, machine.clock, queued,
+                        [&](std::string_view text) { console.write(text); });
   }
   if (!queued) show_message(console, kMessageWidth, "SORTING ");
   const OrderGroups summary(items);

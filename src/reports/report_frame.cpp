@@ -177,14 +177,8 @@ ProgramName run_report(HandOverBlock& block, Machine& machine, std::initializer_
   Report report = build(block, machine.disc, master);
   report.make_page(0, 0);
   if (report.sections().empty()) {
-    if (queued) {
-      block.queue_item = static_cast<std::int16_t>(-block.queue_item);
-    } else {
-      // Shown long enough to be read before the menu comes back.
-      rows.message("NO DATA INPUT FOR THIS FUNCTION ");
-      machine.clock.pause(std::chrono::milliseconds(2000));
-    }
-    return ProgramName::ZEMB02;
+    return tell_no_data(block, machine.clock, queued,
+                        [&](std::string_view text) { rows.message(text); });
   }
 
   if (queued) {
