@@ -11,6 +11,7 @@
 #include "common/cursor.h"
 #include "common/field_typing.h"
 #include "common/pricing.h"
+#include "common/printout.h"
 #include "formedit/form_tables.h"
 #include "formedit/formedit.h"
 #include "formedit/rate_fields.h"
@@ -372,17 +373,10 @@ void FormEditor::print_form() {
       }
     }
   }
-  PrintJob job(machine_.printer);
-  job.line(lines[0]);
-  job.line();
-  print_header_box(job, print_data_, ++page_);
-  job.line();
-  for (std::size_t r = 1; r < lines.size(); ++r) job.line(lines[r]);
-  job.line();
-  job.line(repeat('-', 29) + "  END OF INPUT DATA  " + repeat('-', 29));
-  job.form_feed();
-  job.line();
-  const std::string trouble = job.finish().error();
+  // One page: the form's lines all stand under its heading.
+  Printout printout(machine_.printer, print_data_, page_, kPrintLines, {lines[0], {}});
+  for (std::size_t r = 1; r < lines.size(); ++r) printout.line_on_this_page(lines[r]);
+  const std::string trouble = printout.finish("END OF INPUT DATA", 29).error();
   clear_message_row();
   if (!trouble.empty()) show_error(trouble);
 }
