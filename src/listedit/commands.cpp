@@ -177,10 +177,9 @@ Next insert(Editor& ed) {
 // The new account's number is taken at once, its directory entry written blank: left
 // without a saved form, the account stays listed and no later CTRL-A hands it out again.
 Next new_account(Editor& ed) {
-  std::string error;
-  if (!take_account(ed, ed.count + 1, error)) {
+  if (const Status taken = take_account(ed, ed.count + 1); !taken) {
     ed.mode = Mode::View;
-    ed.message = not_saved(error);
+    ed.message = not_saved(taken.error());
     return prompt_next();
   }
   ed.block.account_number = static_cast<std::int16_t>(ed.count + 1);
@@ -278,14 +277,14 @@ Next leave(Editor& ed, int key) {
   clear_whole_screen(ed);
   go_to_row(ed.console, 10);  // a row of the cleared screen, not of the picture
   ed.console.write(blanks(25) + "DATA INIT/ENTRY FILES BEING SAVED ");
-  std::string error;
-  if (!unchanged(ed) && !save(ed, error)) {
+  const Status saved = unchanged(ed) ? Status{} : save(ed);
+  if (!saved) {
     // Nothing is handed over as if saved: the list stays here, ESC tries again.
     redraw_screen(ed);
     ed.mode = Mode::View;
     ed.last = std::min(ed.count, ed.first + 9);
     show_page(ed);
-    ed.message = not_saved(error);
+    ed.message = not_saved(saved.error());
     return prompt_next();
   }
   switch (ed.kind.screen) {

@@ -146,10 +146,10 @@ void prime_ditto(Editor& ed, int entry);
 bool shows_its_index(const Editor& ed, const Entry& e, Check check, const std::string& text);
 // Whether the list and its purchasers are still what was read: then nothing is saved.
 bool unchanged(const Editor& ed);
-bool save(Editor& ed, std::string& error);
+[[nodiscard]] Status save(Editor& ed);
 int first_free_album(Editor& ed);
 // A new account's directory entry, live and blank until its forms are saved.
-bool take_account(Editor& ed, int account, std::string& error);
+[[nodiscard]] Status take_account(Editor& ed, int account);
 
 // The lowest-numbered account ("2 SMITH") that orders studio table entry `from` or one
 // after it, or nothing (table_use.cpp): a delete or an insert there would move an entry

@@ -204,7 +204,7 @@ bool unchanged(const Editor& ed) {
   return true;
 }
 
-bool save(Editor& ed, std::string& error) {
+Status save(Editor& ed) {
   const HandOverBlock& b = ed.block;
   Disc& disc = ed.machine.disc;
   const int kind = ed.kind.kind;
@@ -259,20 +259,16 @@ bool save(Editor& ed, std::string& error) {
                              print_contents(totals, ed.sizes));
   }
   const auto opened = [](std::optional<RecordFile>& f) { return f ? &*f : nullptr; };
-  const Status saved = close_together({opened(names), opened(pages), opened(index), opened(other)});
-  error = saved.error();
-  return saved.ok();
+  return close_together({opened(names), opened(pages), opened(index), opened(other)});
 }
 
-bool take_account(Editor& ed, int account, std::string& error) {
+Status take_account(Editor& ed, int account) {
   RecordFile directory(ed.machine.disc, directory_file(ed.block), kCusdir.record_length);
   Record entry;
   entry.status = kLive;
   entry.fields.resize(kCusdir.fields.size());
   directory.write(account, encode(kCusdir, entry));
-  const Status saved = close_together({&directory});
-  error = saved.error();
-  return saved.ok();
+  return close_together({&directory});
 }
 
 }  // namespace zembra::zemb03
