@@ -31,7 +31,7 @@ class RecordView {
   std::string_view text(int field) const {
     const std::size_t at = offset(field);
     if (at >= bytes_.size()) return {};
-    return bytes_.substr(at, static_cast<std::size_t>(field_spec(field).width));
+    return bytes_.substr(at, static_cast<std::size_t>(field_layout(field).width));
   }
   // An index field (what decode puts in Field::index).
   std::int16_t index(int field) const {
@@ -40,7 +40,7 @@ class RecordView {
   }
 
  private:
-  const FieldSpec& field_spec(int field) const {
+  const FieldLayout& field_layout(int field) const {
     return layout_->fields[static_cast<std::size_t>(field)];
   }
   std::size_t offset(int field) const { return layout_->offsets[static_cast<std::size_t>(field)]; }

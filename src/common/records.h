@@ -17,7 +17,7 @@ inline constexpr std::uint8_t kEndRecord = 255;
 
 enum class FieldKind : std::uint8_t { Text, Index };
 
-struct FieldSpec {
+struct FieldLayout {
   FieldKind kind;
   int width;
 };
@@ -26,7 +26,7 @@ struct Layout {
   std::string_view stem;
   bool per_account;
   int record_length;
-  std::span<const FieldSpec> fields;
+  std::span<const FieldLayout> fields;
   // Where each field starts in a record's bytes (after the status byte), and one past the
   // last field: made from the widths at compile time.
   std::span<const std::uint16_t> offsets;
@@ -48,24 +48,24 @@ Record decode(const Layout& layout, std::string_view bytes);
 std::string encode(const Layout& layout, const Record& record);
 
 namespace detail {
-inline constexpr FieldSpec T(int w) {
+inline constexpr FieldLayout T(int w) {
   return {FieldKind::Text, w};
 }
-inline constexpr FieldSpec X = {FieldKind::Index, 2};
-inline constexpr FieldSpec kFint[] = {T(10), T(6), T(6), T(6), T(6), T(6), T(6)};
-inline constexpr FieldSpec kPint[] = {T(10), T(7), T(7), T(7), T(7), T(25)};
-inline constexpr FieldSpec kGint[] = {T(10), T(6), T(6), T(1), T(10), T(25)};
-inline constexpr FieldSpec kNde[] = {T(10)};
-inline constexpr FieldSpec kIde[] = {T(20), T(3), T(2), T(1), T(2)};
-inline constexpr FieldSpec kFde[] = {X, X, T(1), T(2), T(3)};
-inline constexpr FieldSpec kApr[] = {X, T(1), T(1), T(3), T(3), T(3), T(3)};
-inline constexpr FieldSpec kAde[] = {X, T(10), T(3), T(3), T(45)};
-inline constexpr FieldSpec kPde[] = {X, X, T(1), T(3), T(1), T(1), T(1)};
-inline constexpr FieldSpec kGde[] = {X, X, T(2), T(1), X, T(1), T(3), T(3), T(3), T(3)};
-inline constexpr FieldSpec kMde[] = {X, T(8), T(5), T(1), T(7), T(25)};
-inline constexpr FieldSpec kCusdir[] = {T(10), T(4), T(1), T(5), T(5), T(30), T(4), T(2), T(4)};
+inline constexpr FieldLayout X = {FieldKind::Index, 2};
+inline constexpr FieldLayout kFint[] = {T(10), T(6), T(6), T(6), T(6), T(6), T(6)};
+inline constexpr FieldLayout kPint[] = {T(10), T(7), T(7), T(7), T(7), T(25)};
+inline constexpr FieldLayout kGint[] = {T(10), T(6), T(6), T(1), T(10), T(25)};
+inline constexpr FieldLayout kNde[] = {T(10)};
+inline constexpr FieldLayout kIde[] = {T(20), T(3), T(2), T(1), T(2)};
+inline constexpr FieldLayout kFde[] = {X, X, T(1), T(2), T(3)};
+inline constexpr FieldLayout kApr[] = {X, T(1), T(1), T(3), T(3), T(3), T(3)};
+inline constexpr FieldLayout kAde[] = {X, T(10), T(3), T(3), T(45)};
+inline constexpr FieldLayout kPde[] = {X, X, T(1), T(3), T(1), T(1), T(1)};
+inline constexpr FieldLayout kGde[] = {X, X, T(2), T(1), X, T(1), T(3), T(3), T(3), T(3)};
+inline constexpr FieldLayout kMde[] = {X, T(8), T(5), T(1), T(7), T(25)};
+inline constexpr FieldLayout kCusdir[] = {T(10), T(4), T(1), T(5), T(5), T(30), T(4), T(2), T(4)};
 template <std::size_t N>
-constexpr std::array<std::uint16_t, N + 1> offsets_of(const FieldSpec (&fields)[N]) {
+constexpr std::array<std::uint16_t, N + 1> offsets_of(const FieldLayout (&fields)[N]) {
   std::array<std::uint16_t, N + 1> at{};
   at[0] = 1;
   for (std::size_t i = 0; i < N; ++i) {

@@ -1,6 +1,7 @@
 #include "common/text.h"
 
 #include <cmath>
+#include <string>
 
 namespace zembra {
 
@@ -80,6 +81,20 @@ std::string trim_right(std::string_view text) {
 
 bool all_blank(std::string_view text) {
   return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+std::string upper_case(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return out;
+}
+
+std::string folded(std::string_view text) {
+  std::string out = upper_case(text);
+  std::erase(out, ' ');
+  return out;
 }
 
 std::int64_t money_cents(std::string_view text) {

@@ -34,6 +34,10 @@ long whole_part(std::string_view text);
 std::string first_word(std::string_view text);
 std::string trim_right(std::string_view text);
 bool all_blank(std::string_view text);
+// The text with its letters in upper case.
+std::string upper_case(std::string_view text);
+// Upper case without blanks: how a typed name is matched, case and blanks ignored.
+std::string folded(std::string_view text);
 
 // A money text ("12.50", " 9999.9", ".5") in whole cents; blanks are ignored, reading
 // stops at the first other character, digits past the second decimal are dropped.

@@ -2,13 +2,11 @@
 // every account's purchaser list, read straight from the files, never through a session.
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
-#include <system_error>
 
 #include "common/disc.h"
 #include "common/file_names.h"
 #include "common/handover.h"
+#include "common/list_files.h"
 #include "common/records.h"
 #include "common/text.h"
 #include "library/library.h"
@@ -18,17 +16,6 @@ namespace zembra::library {
 
 namespace {
 
-// Upper case without blanks: how names are compared.
-std::string folded(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (c == ' ') continue;
-    out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
-  return out;
-}
-
 bool contains(std::string_view name, const std::string& wanted) {
   return folded(name).find(wanted) != std::string::npos;
 }
@@ -36,19 +23,12 @@ bool contains(std::string_view name, const std::string& wanted) {
 }  // namespace
 
 Result<std::string> read_data_file(const Disc& disc, const std::string& name) {
-  const auto path = disc.path_of(name);
-  if (!path) return Status::failure("no file name " + name);
-  std::error_code ec;
-  const auto status = std::filesystem::status(*path, ec);
-  if (status.type() == std::filesystem::file_type::not_found) return std::string();
-  if (ec || status.type() != std::filesystem::file_type::regular) {
-    return Status::failure(path->string() + ": not a data file");
+  if (!disc.path_of(name)) return Status::failure("no file name " + name);
+  std::string bytes = disc.read_all(name);
+  if (const std::string why = disc.read_failure(name); !why.empty()) {
+    return Status::failure(name + ": " + why);
   }
-  std::ifstream in(*path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (!in || in.bad()) return Status::failure(path->string() + ": cannot be read");
-  return bytes.str();
+  return bytes;
 }
 
 HandOverBlock block_for(char drive, int function, int account) {
@@ -79,21 +59,14 @@ Result<std::vector<DirectoryEntry>> read_directory(const Disc& disc, char drive,
   return entries;
 }
 
-Result<std::vector<std::string>> read_purchasers(const Disc& disc, char drive, int function,
+Result<std::vector<std::string>> read_purchasers(Disc& disc, char drive, int function,
                                                  int account) {
   const std::string name = account_file(block_for(drive, function, account), kNde.stem);
-  const Result<std::string> read = read_data_file(disc, name);
-  if (!read) return read.status();
-  const std::string& bytes = read.value();
-  std::vector<std::string> names;
-  const auto length = static_cast<std::size_t>(kNde.record_length);
-  // The list is the run of live records from record 1, as the editor reads it.
-  for (std::size_t at = 0; at + length <= bytes.size() && names.size() < kMaxPurchasers;
-       at += length) {
-    const Record r = decode(kNde, std::string_view(bytes).substr(at, length));
-    if (r.status != kLive) break;
-    names.push_back(trim_right(r.fields[nde::name].text));
+  std::vector<std::string> names = read_names(disc, name, kNde, kMaxPurchasers);
+  if (const std::string why = disc.read_failure(name); !why.empty()) {
+    return Status::failure(name + ": " + why);
   }
+  for (std::string& n : names) n = trim_right(n);
   return names;
 }
 
@@ -102,7 +75,7 @@ FindResult find_customers(const std::filesystem::path& data, std::string_view te
   FindResult result;
   const std::string wanted = folded(text);
   for (const DiscEntry& d : discs(data)) {
-    const Disc disc(d.root);
+    Disc disc(d.root);
     const auto directory = read_directory(disc, drive, function);
     if (!directory) {
       result.skipped.push_back(d.name + ": " + directory.error());

@@ -25,7 +25,7 @@ struct DirectoryEntry {
 };
 Result<std::vector<DirectoryEntry>> read_directory(const Disc& disc, char drive, int function);
 // An account's purchaser names, in list order.
-Result<std::vector<std::string>> read_purchasers(const Disc& disc, char drive, int function,
+Result<std::vector<std::string>> read_purchasers(Disc& disc, char drive, int function,
                                                  int account);
 
 }  // namespace zembra::library

@@ -27,14 +27,6 @@ constexpr int kLabelColumn = 30;
 constexpr int kAccountsPerRow = 3;
 constexpr std::size_t kAccountWidth = 16;
 
-std::string upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return out;
-}
-
 std::string number_text(int n, std::size_t width) {
   std::string t = std::to_string(n);
   if (t.size() < width) t.insert(0, width - t.size(), ' ');
@@ -73,7 +65,7 @@ std::vector<std::string> disc_rows(const DiscSummary& s, int number) {
     if (s.accounts.empty()) right.push_back("NO ACCOUNTS");
   }
   if (s.open_elsewhere) {
-    std::string who = "IN USE: " + upper(s.open_elsewhere->host);
+    std::string who = "IN USE: " + upper_case(s.open_elsewhere->host);
     who.resize(std::min<std::size_t>(who.size(), kLabelColumn - kNameColumn - 1));
     left.push_back(std::string(kNameColumn - 1, ' ') + who);
   }
@@ -330,7 +322,7 @@ std::optional<Opened> LibraryScreen::find() {
     if (found.skipped.size() > 1) note += " (+" + std::to_string(found.skipped.size() - 1) + ")";
   }
   if (found.matches.empty()) {
-    message_ = note.empty() ? "NO ACCOUNT NAME CONTAINS " + upper(*text) : note;
+    message_ = note.empty() ? "NO ACCOUNT NAME CONTAINS " + upper_case(*text) : note;
     return std::nullopt;
   }
   constexpr std::size_t kPerPage = kLastBodyRow - kFirstBodyRow + 1;
@@ -341,7 +333,7 @@ std::optional<Opened> LibraryScreen::find() {
                " NO DISC                     ACCOUNT  CUSTOMER    PURCHASER",
                " -- ----                     -------  --------    ---------",
                legend("<ESC>    RETURN TO LIBRARY", "<CTRL-E> OPEN ACCOUNT", "", ""));
-    write_at(console_, 2, 1, upper("NAMES CONTAINING: " + *text));
+    write_at(console_, 2, 1, upper_case("NAMES CONTAINING: " + *text));
     for (std::size_t i = first; i < std::min(first + kPerPage, found.matches.size()); ++i) {
       const Match& m = found.matches[i];
       std::string line = number_text(static_cast<int>(i) + 1, 3);

@@ -71,12 +71,12 @@ struct Next {
 };
 
 struct Editor {
-  Editor(HandOverBlock& b, Machine& m, const KindSpec& k)
+  Editor(HandOverBlock& b, Machine& m, const ListKind& k)
       : block(b), machine(m), console(m.console), kind(k) {}
   HandOverBlock& block;
   Machine& machine;
   Console& console;
-  const KindSpec& kind;
+  const ListKind& kind;
   int max_entries = 0;
 
   PageHeaderData header;

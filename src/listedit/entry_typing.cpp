@@ -57,32 +57,32 @@ bool lookup_check(Editor& ed, std::int16_t& index, const std::vector<std::string
 }
 
 bool check_column(Editor& ed, Entry& e, int col, int number, int row, bool kept) {
-  const ColumnSpec& column_spec = ed.kind.columns[static_cast<std::size_t>(col - 1)];
+  const ColumnRule& column_rule = ed.kind.columns[static_cast<std::size_t>(col - 1)];
   // A kept name that still shows what its stored index names keeps that index (it may
   // point past the names loaded, or at the second of two equal names). Any other kept
   // text, such as the blank of an inserted entry, is looked up as if typed.
   const std::string& text = e.cols[static_cast<std::size_t>(col - 1)];
-  if (kept && shows_its_index(ed, e, column_spec.check, text)) return true;
-  const int width = split_code(column_spec.code).width;
-  switch (column_spec.check) {
+  if (kept && shows_its_index(ed, e, column_rule.check, text)) return true;
+  const int width = split_code(column_rule.code).width;
+  switch (column_rule.check) {
     case Check::None:
       return true;
     case Check::Purchaser:
-      return purchaser_check(ed, e, text, number, row, column_spec.start);
+      return purchaser_check(ed, e, text, number, row, column_rule.start);
     case Check::Size:
-      return lookup_check(ed, e.size, ed.sizes, text, row, column_spec.start, width);
+      return lookup_check(ed, e.size, ed.sizes, text, row, column_rule.start, width);
     case Check::Folio:
-      return lookup_check(ed, e.folio, ed.folios, text, row, column_spec.start, width);
+      return lookup_check(ed, e.folio, ed.folios, text, row, column_rule.start, width);
     case Check::Proof: {
       const long proof = whole_part(text);
       if (proof >= 1 && proof <= ed.proof_count) return true;
-      show_invalid(ed, row, column_spec.start, width, "UDF", false);
+      show_invalid(ed, row, column_rule.start, width, "UDF", false);
       return false;
     }
     case Check::Letters:
-      if (text.size() == 1 && column_spec.letters.find(text[0]) != std::string_view::npos)
+      if (text.size() == 1 && column_rule.letters.find(text[0]) != std::string_view::npos)
         return true;
-      show_invalid(ed, row, column_spec.start, width, "UDF", true);
+      show_invalid(ed, row, column_rule.start, width, "UDF", true);
       return false;
   }
   return true;
@@ -124,18 +124,18 @@ Typed type_entry(Editor& ed, int number, int row, bool below_empty) {
     next_row.resize(Screen::kColumns, ' ');
   }
   for (int col = 1; col <= ed.kind.shown; ++col) {
-    const ColumnSpec& column_spec = ed.kind.columns[static_cast<std::size_t>(col - 1)];
-    if (column_spec.code == 0) continue;
-    write_blanks_to(ed, column_spec.start);
+    const ColumnRule& column_rule = ed.kind.columns[static_cast<std::size_t>(col - 1)];
+    if (column_rule.code == 0) continue;
+    write_blanks_to(ed, column_rule.start);
     auto& value = e.cols[static_cast<std::size_t>(col - 1)];
     std::string under;
     if (!below_empty) {
-      under = next_row.substr(static_cast<std::size_t>(column_spec.start - 1),
-                              static_cast<std::size_t>(split_code(column_spec.code).width));
+      under = next_row.substr(static_cast<std::size_t>(column_rule.start - 1),
+                              static_cast<std::size_t>(split_code(column_rule.code).width));
     }
     const std::string* below = below_empty ? nullptr : &under;
     for (;;) {
-      const FieldResult r = input_field(ed, column_spec.code, row, column_spec.start, value, below);
+      const FieldResult r = input_field(ed, column_rule.code, row, column_rule.start, value, below);
       if (r.command) return {false, r.key};
       const std::string old = value;
       value = r.text;

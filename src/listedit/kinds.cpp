@@ -4,7 +4,7 @@ namespace zembra::zemb03 {
 
 namespace {
 
-using C = ColumnSpec;
+using C = ColumnRule;
 using F = FieldSource;
 constexpr Source T = Source::Text;
 constexpr Source P = Source::Purchaser;
@@ -23,7 +23,7 @@ constexpr std::string_view kOval = "OPBopb ";
 // columns, file fields, lookups (purchasers, sizes, folios, proof count),
 // number-of-prints column, first proof column, end column.
 // clang-format off
-constexpr std::array<KindSpec, 11> kKinds{{
+constexpr std::array<ListKind, 11> kKinds{{
     {1, 3, &kFint, kMaxSizes, 7, 79, 7,
      {C{8, 3010}, C{21, 206}, C{31, 206}, C{41, 206}, C{54, 206}, C{64, 206}, C{73, 206}},
      {F{T, 1}, F{T, 2}, F{T, 3}, F{T, 4}, F{T, 5}, F{T, 6}, F{T, 7}},
@@ -78,8 +78,8 @@ constexpr std::array<KindSpec, 11> kKinds{{
 
 }  // namespace
 
-const KindSpec* kind_for_screen(int screen) {
-  for (const KindSpec& k : kKinds) {
+const ListKind* kind_for_screen(int screen) {
+  for (const ListKind& k : kKinds) {
     if (k.screen == screen) return &k;
   }
   return nullptr;

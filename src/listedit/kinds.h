@@ -18,7 +18,7 @@ enum class Source : std::uint8_t { Text, Purchaser, Size, Folio };
 // Which table the size lookup uses.
 enum class SizeTable : std::uint8_t { None, Photo, Package };
 
-struct ColumnSpec {
+struct ColumnRule {
   int start = 0;  // screen and print column; 0 = kept but never shown
   int code = 0;   // field code; 0 = never typed
   Check check = Check::None;
@@ -30,7 +30,7 @@ struct FieldSource {
   int column = 0;  // the column (from 1) that shows the field
 };
 
-struct KindSpec {
+struct ListKind {
   int kind;
   int screen;
   const Layout* layout;
@@ -38,7 +38,7 @@ struct KindSpec {
   int first_row;
   int blank_width;
   int shown;  // columns shown
-  std::array<ColumnSpec, 11> columns;
+  std::array<ColumnRule, 11> columns;
   std::array<FieldSource, 10> fields;  // one per file field
   bool purchasers;
   SizeTable sizes;
@@ -64,6 +64,6 @@ inline constexpr int kCommandCode = 500;      // "ENTER COMMAND? "
 inline constexpr int kEntryNumberCode = 103;  // the entry-number prompts
 
 // The kind that serves a screen, or nothing.
-const KindSpec* kind_for_screen(int screen);
+const ListKind* kind_for_screen(int screen);
 
 }  // namespace zembra::zemb03

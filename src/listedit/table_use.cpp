@@ -23,7 +23,7 @@ constexpr Reference kSizeUsers[] = {{&kFde, fde::size}, {&kApr, apr::size}, {&kG
 constexpr Reference kProductUsers[] = {{&kPde, pde::product}};
 constexpr Reference kFolioUsers[] = {{&kGde, gde::folio}};
 
-std::span<const Reference> users_of(const KindSpec& kind) {
+std::span<const Reference> users_of(const ListKind& kind) {
   switch (kind.kind) {
     case 1:
       return kSizeUsers;

@@ -78,7 +78,7 @@ std::string entry_line(const Editor& ed, int entry) {
     return line;
   }
   for (int c = 0; c < ed.kind.shown; ++c) {
-    const ColumnSpec& col = ed.kind.columns[static_cast<std::size_t>(c)];
+    const ColumnRule& col = ed.kind.columns[static_cast<std::size_t>(c)];
     if (col.start > 0) place(line, col.start, e.cols[static_cast<std::size_t>(c)]);
   }
   return line;

@@ -38,7 +38,7 @@ ProgramName run(HandOverBlock& block, Machine& machine) {
   const bool after_auto_setup = std::exchange(block.proof_auto_setup, false);
   clear_queue(block);
   if (!start_guard(block, machine)) return ProgramName::OperatingSystem;
-  const KindSpec* kind = kind_for_screen(block.screen_number);
+  const ListKind* kind = kind_for_screen(block.screen_number);
   if (kind == nullptr) return ProgramName::ZEMB02;
 
   Editor ed(block, machine, *kind);

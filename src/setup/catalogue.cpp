@@ -116,7 +116,7 @@ struct PictureRow {
   std::string_view text;
 };
 
-struct LabelSpec {
+struct LabelPlace {
   int row;
   int field;
   int width;
@@ -133,7 +133,7 @@ constexpr PictureRow kStudioPicture[] = {
     {14, "        DISCOUNT RATE (%):         II.II"},
     {16, "        STUDIO NAME (NEG. LABEL):  AAAAAAAAAAAAAAAAAAA"},
 };
-constexpr LabelSpec kStudioLabels[] = {
+constexpr LabelPlace kStudioLabels[] = {
     // record 1: the title line, width 46
     {4, 1, 35, "        STUDIO NAME:               "},
     {6, 2, 35, "        STUDIO ADDRESS:            "},
@@ -153,7 +153,7 @@ constexpr PictureRow kLabPicture[] = {
     {12, "           CUSTOMER SERVICE REP:  AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"},
     {14, "           LAB ACCOUNT NUMBER:    IIIII"},
 };
-constexpr LabelSpec kLabLabels[] = {
+constexpr LabelPlace kLabLabels[] = {
     // record 1: the title line, width 49
     {4, 1, 35, "           LAB NAME:              "},
     {6, 2, 35, "           LAB ADDRESS:           "},
@@ -178,7 +178,7 @@ constexpr PictureRow kRatesPicture[] = {
     {19, "    AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"},
     {20, "    AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"},
 };
-constexpr LabelSpec kRatesLabels[] = {
+constexpr LabelPlace kRatesLabels[] = {
     // record 1: the title line, width 72
     {3, 1, 29, "  STATE SALES TAX RATE (%):  "},
     {3, 2, 34, "       STUDIO DISCOUNT RATE (%):  "},
@@ -213,7 +213,7 @@ constexpr PictureRow kFactSheetPicture[] = {
     {17, "COMMENTS:  AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"},
     {18, "           AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"},
 };
-constexpr LabelSpec kFactSheetLabels[] = {
+constexpr LabelPlace kFactSheetLabels[] = {
     // record 1: the title line, width 52
     {3, 1, 11, "ACCT#:  "},
     {3, 2, 14, "BOOK DATE:  "},
@@ -270,7 +270,7 @@ constexpr PictureRow kAlbumCoverPicture[] = {
     {19, "               SHAPE (RECT/OVAL):            AAAA"},
     {20, "               PROOF ID NO.:                 III"},
 };
-constexpr LabelSpec kAlbumCoverLabels[] = {
+constexpr LabelPlace kAlbumCoverLabels[] = {
     // record 1: the title line, width 52
     {3, 1, 45, "          ALBUM MANUFACTURER:                "},
     {4, 2, 45, "               ALBUM COVER MATERIAL:         "},
@@ -302,7 +302,7 @@ struct FormTable {
   int number;
   int title_width;
   std::span<const PictureRow> picture;
-  std::span<const LabelSpec> labels;
+  std::span<const LabelPlace> labels;
 };
 
 constexpr FormTable kForms[] = {
@@ -497,7 +497,7 @@ FormPicture form_picture(const ScreenEntry& screen, int machine_type, const Side
     for (const PictureRow& row : table.picture) {
       form.rows[static_cast<std::size_t>(row.row - 1)] = std::string(row.text);
     }
-    for (const LabelSpec& label : table.labels) {
+    for (const LabelPlace& label : table.labels) {
       form.labels.push_back({label.row, label.field, label.width, std::string(label.text)});
     }
   }

@@ -4,13 +4,13 @@
 // the item's screen number and the queue's three fields, on a console no terminal shows.
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "menu/menu.h"
 #include "start/printers.h"
 #include "start/real_clock.h"
 #include "start/system.h"
+#include "common/text.h"
 #include "tools/tool_parts.h"
 
 namespace zembra::tools {
@@ -49,14 +49,6 @@ class TellingPrinter : public Printer {
  private:
   Printer& destination_;
 };
-
-std::string folded(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c != ' ') out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
-  return out;
-}
 
 // The item a word of --reports names: its queue number or its name (case and blanks
 // ignored); 0 when none.

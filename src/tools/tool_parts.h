@@ -25,7 +25,7 @@ inline constexpr int kPartly = 1;    // nothing matched, a report had no data, a
 inline constexpr int kBadInput = 2;  // a bad option, an unknown disc or account, a damaged archive
 inline constexpr int kNotPrinted = 3;  // a print destination failed
 
-struct OptionSpec {
+struct OptionRule {
   std::string_view name;   // "--account"
   std::string_view value;  // what it takes ("N"); empty for a switch
   std::string_view help;
@@ -48,7 +48,7 @@ struct Command {
   std::string_view name;
   std::string_view synopsis;            // what follows "zembra NAME"
   std::string_view summary;             // what it does, a few lines
-  std::span<const OptionSpec> options;  // its own; the library options come with every one
+  std::span<const OptionRule> options;  // its own; the library options come with every one
   std::string_view operand;             // "FILE", "TEXT", or empty for none
   std::string_view statuses;            // its exit statuses, for --help
   int (*run)(Call&);

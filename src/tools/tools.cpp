@@ -13,7 +13,7 @@
 namespace zembra::tools {
 namespace {
 
-constexpr OptionSpec kLibraryOptions[] = {
+constexpr OptionRule kLibraryOptions[] = {
     {"--data", "DIR",
      "the library (default $ZEMBRA_DATA, else $XDG_DATA_HOME/zembra, else "
      "~/.local/share/zembra)"},
@@ -22,28 +22,28 @@ constexpr OptionSpec kLibraryOptions[] = {
     {"--function", "N", "the kind of work whose files are used (default 0)"},
 };
 
-constexpr OptionSpec kWait = {"--wait", "SECONDS",
+constexpr OptionRule kWait = {"--wait", "SECONDS",
                               "how long a disc open in a session is waited for (default 10)"};
 
-constexpr OptionSpec kBackupOptions[] = {
+constexpr OptionRule kBackupOptions[] = {
     {"--all", "", "every disc of the library (the default)"},
     {"--to", "FILE",
      "the archive to write (default backups/zembra-DATE-TIME.tar.xz in the "
      "library)"},
     kWait,
 };
-constexpr OptionSpec kRestoreOptions[] = {
+constexpr OptionRule kRestoreOptions[] = {
     {"--as", "NEWNAME", "restore the disc under this new name"},
     {"--replace", "", "restore over the disc of that name, keeping it first as a backup"},
     kWait,
 };
-constexpr OptionSpec kExportOptions[] = {
+constexpr OptionRule kExportOptions[] = {
     {"--account", "N", "the account (its number in the customer directory)"},
     {"--format", "csv|json", "CSV files, one a list (default), or one JSON document"},
     {"--to", "DIR", "the folder written into (default the current folder)"},
     kWait,
 };
-constexpr OptionSpec kPrintOptions[] = {
+constexpr OptionRule kPrintOptions[] = {
     {"--account", "N", "the account (its number in the customer directory)"},
     {"--reports", "LIST",
      "the printout queue's items, by number (2 to 15) or name, with "
@@ -96,13 +96,13 @@ const Command* command_named(std::string_view name) {
   return nullptr;
 }
 
-constexpr OptionSpec kHelp = {"--help", "", "show this text"};
+constexpr OptionRule kHelp = {"--help", "", "show this text"};
 
 // "  --name VALUE" in 24 columns, then the help wrapped at 79 columns.
-void option_lines(std::ostringstream& s, std::span<const OptionSpec> options) {
+void option_lines(std::ostringstream& s, std::span<const OptionRule> options) {
   constexpr std::size_t kIndent = 25;
   constexpr std::size_t kWidth = 79;
-  for (const OptionSpec& o : options) {
+  for (const OptionRule& o : options) {
     std::string line = "  " + std::string(o.name);
     if (!o.value.empty()) line += " " + std::string(o.value);
     line.resize(std::max(line.size() + 1, kIndent), ' ');
@@ -131,16 +131,16 @@ std::string help_text(const Command& c) {
   }
   s << "library options:\n";
   option_lines(s, kLibraryOptions);
-  option_lines(s, std::span<const OptionSpec>(&kHelp, 1));
+  option_lines(s, std::span<const OptionRule>(&kHelp, 1));
   s << "exit status: " << c.statuses << "\n";
   return s.str();
 }
 
-const OptionSpec* spec_of(const Command& c, std::string_view name) {
-  for (const OptionSpec& o : kLibraryOptions) {
+const OptionRule* rule_of(const Command& c, std::string_view name) {
+  for (const OptionRule& o : kLibraryOptions) {
     if (o.name == name) return &o;
   }
-  for (const OptionSpec& o : c.options) {
+  for (const OptionRule& o : c.options) {
     if (o.name == name) return &o;
   }
   return nullptr;
@@ -171,10 +171,10 @@ std::string parse(const Command& c, const std::vector<std::string>& args, Argume
       value = name.substr(eq + 1);
       name.resize(eq);
     }
-    const OptionSpec* spec = spec_of(c, name);
-    if (spec == nullptr) return "unknown option " + name;
+    const OptionRule* rule = rule_of(c, name);
+    if (rule == nullptr) return "unknown option " + name;
     if (out.has(name)) return "option " + name + " given twice";
-    if (spec->value.empty()) {
+    if (rule->value.empty()) {
       if (value) return "option " + name + " takes no value";
       out.values[name] = "";
       continue;
