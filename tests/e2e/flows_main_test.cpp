@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "support/files.h"
 #include "support/test_machine.h"
 #include "tmux.h"
 
@@ -30,13 +31,6 @@ constexpr const char* kFlowDate = "12/22/2026";
 
 #define SKIP_WHEN_MISSING(t) \
   if ((t).shows("IS NOT INSTALLED")) GTEST_SKIP() << "a program is not built yet:\n" << (t).dump()
-
-std::string slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::string padded(std::string text, std::size_t width) {
   text.resize(width, ' ');
@@ -99,7 +93,7 @@ class Flows : public ::testing::Test {
     std::filesystem::create_directories(drive());
     std::ofstream(drive() / name, std::ios::binary) << bytes;
   }
-  std::string disc_file(const std::string& name) const { return slurp(drive() / name); }
+  std::string disc_file(const std::string& name) const { return test::file_bytes(drive() / name); }
 
   // zembra runs under a small shell script that keeps its exit status. path_for_zembra, when
   // given, is the PATH of zembra alone (the script itself keeps the usual one).
@@ -135,7 +129,7 @@ class Flows : public ::testing::Test {
       if (std::chrono::steady_clock::now() > end) return -1;
       std::this_thread::sleep_for(50ms);
     }
-    return std::stoi(slurp(status_file()));
+    return std::stoi(test::file_bytes(status_file()));
   }
 
   // A disc whose studio has named itself and which has a label, so the main menu comes first.
@@ -240,10 +234,10 @@ class Flows : public ::testing::Test {
     const auto all = jobs();
     if (all.size() < n) return "";
     // The file is made, then written: the job is whole once it stops growing.
-    std::string job = slurp(all[n - 1]);
+    std::string job = test::file_bytes(all[n - 1]);
     for (int i = 0; i < 100; ++i) {
       std::this_thread::sleep_for(30ms);
-      std::string again = slurp(all[n - 1]);
+      std::string again = test::file_bytes(all[n - 1]);
       if (again == job && !job.empty()) break;
       job = std::move(again);
     }
@@ -658,10 +652,10 @@ TEST_F(Flows, MultipleSummaryPrintoutQueue) {
   // One job per report with data (four of the five), in menu order.
   const auto all = jobs();
   ASSERT_EQ(all.size(), 4U);
-  const std::string invoice = slurp(all[0]);
-  const std::string first = slurp(all[1]);
-  const std::string second = slurp(all[2]);
-  const std::string third = slurp(all[3]);
+  const std::string invoice = test::file_bytes(all[0]);
+  const std::string first = test::file_bytes(all[1]);
+  const std::string second = test::file_bytes(all[2]);
+  const std::string third = test::file_bytes(all[3]);
   EXPECT_NE(invoice.find("TOTAL ORDER COST SUMMARY"), std::string::npos) << invoice;
   EXPECT_NE(first.find("SEPARATE PHOTOGRAPH ORDER SUMMARY"), std::string::npos) << first;
   EXPECT_NE(first.find("* CUST: SMITH"), std::string::npos) << first;
@@ -695,7 +689,7 @@ TEST_F(Flows, SpoolerMissingKeepsTheJobInTheDataFolder) {
     kept.push_back(e.path());
   }
   ASSERT_EQ(kept.size(), 1U) << "the job is kept in DIR/PRINTER";
-  const std::string job = slurp(kept[0]);
+  const std::string job = test::file_bytes(kept[0]);
   EXPECT_TRUE(job.starts_with(std::string(25, ' ') + "PRINT SIZE DEFINITIONS")) << job;
   EXPECT_NE(job.find(" 2     8X10         20.00"), std::string::npos) << job;
   EXPECT_TRUE(job.ends_with("END OF INPUT DATA  " + std::string(29, '-') + "\r\n\f\r\n"));
@@ -822,7 +816,7 @@ TEST_F(Flows, ASlowSpoolerShowsTheListingMessageAndSigtermEndsTheSessionAtOnce) 
   EXPECT_TRUE(t().wait_for_at(19, 1, "LISTING OUTPUT TO PRINTER ", 2s)) << t().dump();
   // The session answers SIGTERM while the spooler still has the job.
   const std::string shell = std::to_string(t().pane_pid());
-  const std::string children = slurp("/proc/" + shell + "/task/" + shell + "/children");
+  const std::string children = test::file_bytes("/proc/" + shell + "/task/" + shell + "/children");
   ASSERT_FALSE(children.empty());
   const auto sent = std::chrono::steady_clock::now();
   ASSERT_EQ(::kill(static_cast<pid_t>(std::stol(children)), SIGTERM), 0);
@@ -850,7 +844,7 @@ TEST_F(Flows, AFailingPrinterSaysWhyInTheMessageRowAndTakesNoKey) {
   ASSERT_TRUE(t().wait_for_at(19, 1, told)) << t().dump();
   EXPECT_EQ(t().row(19).substr(told.size()), std::string(80 - told.size(), ' ')) << t().dump();
   // The whole reason and the job's whole name are in the debug log.
-  const std::string logged = slurp(log);
+  const std::string logged = test::file_bytes(log);
   EXPECT_NE(logged.find("note JOB KEPT IN PRINTER/job-000001-"), std::string::npos) << logged;
   EXPECT_NE(logged.find("PRINTER FAILED (lp exit status 1: lp: The printer or class does not "
                         "exist.)"),

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "support/files.h"
 #include "support/test_machine.h"
 #include "tmux.h"
 
@@ -24,18 +25,6 @@ namespace fs = std::filesystem;
 constexpr const char* kZembra = ZEMBRA_BINARY;
 constexpr const char* kMainTitle = "M E R I D A N E      Version 1.23";
 constexpr const char* kLibraryTitle = "DATA DISC LIBRARY";
-
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void put(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 std::string record(char status, const std::string& text, std::size_t length) {
   std::string r(length, ' ');
@@ -91,17 +80,17 @@ class Library : public ::testing::Test {
  protected:
   void SetUp() override {
     // The old layout: drive folders straight in the data folder.
-    put(data() / "B" / "MASINT.ZEM", master("SMITH STUDIO 2025", "OLD LAYOUT"));
-    put(data() / "B" / "CUSDIR.ZEM", directory({"SMITH", "JONES"}));
-    put(data() / "B" / "NDE02.ZEM", purchasers({"BRIDE", "Aunt Mary"}));
-    put(data() / "B" / "CUST01.ZEM", customer_form("1001", "SMITH"));
-    put(data() / "B" / "CUST02.ZEM", customer_form("2002", "JONES"));
-    put(data() / "B" / "FINT.ZEM", record('\x09', "8X10", 47) + record('\xff', "LR", 47));
-    put(data() / "B" / "PINT.ZEM", record('\x09', "PKG-A", 64));
-    put(data() / "B" / "GINT.ZEM", record('\x09', "FOLIO", 59));
-    put(data() / "weddings" / "B" / "MASINT.ZEM", master("WEDDINGS 2026", "SPRING"));
-    put(data() / "weddings" / "B" / "CUSDIR.ZEM", directory({"ALDER"}));
-    put(data() / "portraits" / "B" / "MASINT.ZEM", master("PORTRAITS", ""));
+    test::put_bytes(data() / "B" / "MASINT.ZEM", master("SMITH STUDIO 2025", "OLD LAYOUT"));
+    test::put_bytes(data() / "B" / "CUSDIR.ZEM", directory({"SMITH", "JONES"}));
+    test::put_bytes(data() / "B" / "NDE02.ZEM", purchasers({"BRIDE", "Aunt Mary"}));
+    test::put_bytes(data() / "B" / "CUST01.ZEM", customer_form("1001", "SMITH"));
+    test::put_bytes(data() / "B" / "CUST02.ZEM", customer_form("2002", "JONES"));
+    test::put_bytes(data() / "B" / "FINT.ZEM", record('\x09', "8X10", 47) + record('\xff', "LR", 47));
+    test::put_bytes(data() / "B" / "PINT.ZEM", record('\x09', "PKG-A", 64));
+    test::put_bytes(data() / "B" / "GINT.ZEM", record('\x09', "FOLIO", 59));
+    test::put_bytes(data() / "weddings" / "B" / "MASINT.ZEM", master("WEDDINGS 2026", "SPRING"));
+    test::put_bytes(data() / "weddings" / "B" / "CUSDIR.ZEM", directory({"ALDER"}));
+    test::put_bytes(data() / "portraits" / "B" / "MASINT.ZEM", master("PORTRAITS", ""));
   }
 
   fs::path data() const { return dir_.path() / "data"; }
@@ -151,7 +140,7 @@ TEST_F(Library, ThreeDiscsListedWithLabelsAndAccountsThenOneOpened) {
   t.key("Enter");
   ASSERT_TRUE(t.wait_for_at(3, 19, kMainTitle)) << t.dump();
   EXPECT_EQ(t.text(19, 10, 31), "DATA DISC LABEL:  WEDDINGS 2026");
-  EXPECT_EQ(slurp(data() / "LASTDISC"), "weddings\n");
+  EXPECT_EQ(test::file_bytes(data() / "LASTDISC"), "weddings\n");
 }
 
 TEST_F(Library, ANewDiscHasTheStudioTablesAndNoAccounts) {
@@ -174,10 +163,10 @@ TEST_F(Library, ANewDiscHasTheStudioTablesAndNoAccounts) {
       << t.dump();
   const fs::path made = data() / "Autumn-2027" / "B";
   for (const char* f : {"FINT.ZEM", "PINT.ZEM", "GINT.ZEM"}) {
-    EXPECT_EQ(slurp(made / f), slurp(data() / "B" / f)) << f;
+    EXPECT_EQ(test::file_bytes(made / f), test::file_bytes(data() / "B" / f)) << f;
   }
-  const std::string old_master = slurp(data() / "B" / "MASINT.ZEM");
-  const std::string new_master = slurp(made / "MASINT.ZEM");
+  const std::string old_master = test::file_bytes(data() / "B" / "MASINT.ZEM");
+  const std::string new_master = test::file_bytes(made / "MASINT.ZEM");
   ASSERT_EQ(new_master.size(), old_master.size());
   EXPECT_EQ(new_master.substr(0, 2 * 81), old_master.substr(0, 2 * 81));
   EXPECT_EQ(new_master.substr(4 * 81), old_master.substr(4 * 81));
@@ -283,7 +272,7 @@ TEST_F(Library, EscapeOnTheLibraryScreenLeavesWithStatusZero) {
   ASSERT_TRUE(t.wait_for_at(1, 26, kLibraryTitle)) << t.dump();
   t.key("Escape");
   for (int i = 0; i < 200 && !fs::exists(status); ++i) std::this_thread::sleep_for(50ms);
-  EXPECT_EQ(slurp(status), "0\n") << t.dump();
+  EXPECT_EQ(test::file_bytes(status), "0\n") << t.dump();
   EXPECT_FALSE(fs::exists(data() / "LASTDISC"));
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "support/files.h"
 #include "support/test_machine.h"
 #include "tmux.h"
 
@@ -21,13 +22,6 @@ namespace fs = std::filesystem;
 constexpr const char* kBinary = ZEMBRA_BINARY;
 constexpr const char* kTitle = "M E R I D A N E      Version 1.23";
 
-std::string bytes_of(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // The data files of a disc's drive folders, by path.
 std::map<std::string, std::string> drive_files(const fs::path& root) {
   std::map<std::string, std::string> files;
@@ -35,7 +29,7 @@ std::map<std::string, std::string> drive_files(const fs::path& root) {
     if (!fs::exists(root / letter)) continue;
     for (const auto& e : fs::directory_iterator(root / letter)) {
       if (e.path().filename() == "LOCK") continue;
-      files[std::string(letter) + "/" + e.path().filename().string()] = bytes_of(e.path());
+      files[std::string(letter) + "/" + e.path().filename().string()] = test::file_bytes(e.path());
     }
   }
   return files;

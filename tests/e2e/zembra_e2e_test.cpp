@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "support/files.h"
 #include "support/records.h"
 #include "support/test_machine.h"
 #include "tmux.h"
@@ -25,13 +26,6 @@ constexpr const char* kDate = "12/22/2026";
 
 #define SKIP_IF_NOT_INSTALLED(t) \
   if ((t).shows("IS NOT INSTALLED")) GTEST_SKIP() << "a program is not built yet:\n" << (t).dump()
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 using test::form_bytes;
 
@@ -74,7 +68,7 @@ class Session : public ::testing::Test {
   pid_t zembra_pid() {
     const std::string shell = std::to_string(t().pane_pid());
     for (int i = 0; i < 100; ++i) {
-      const std::string children = read_file("/proc/" + shell + "/task/" + shell + "/children");
+      const std::string children = test::file_bytes("/proc/" + shell + "/task/" + shell + "/children");
       if (!children.empty()) return static_cast<pid_t>(std::stol(children));
       std::this_thread::sleep_for(50ms);
     }
@@ -88,12 +82,12 @@ class Session : public ::testing::Test {
       if (std::chrono::steady_clock::now() > end) return -1;
       std::this_thread::sleep_for(50ms);
     }
-    return std::stoi(read_file(file("status")));
+    return std::stoi(test::file_bytes(file("status")));
   }
 
   void expect_terminal_as_before() {
-    EXPECT_FALSE(read_file(file("before")).empty());
-    EXPECT_EQ(read_file(file("before")), read_file(file("after")));
+    EXPECT_FALSE(test::file_bytes(file("before")).empty());
+    EXPECT_EQ(test::file_bytes(file("before")), test::file_bytes(file("after")));
   }
 
   // A disc whose studio has named itself (so the menus come first), with or without a label.
@@ -174,7 +168,7 @@ TEST_F(Session, FreshDiscStartsWithTheStudioIdentification) {
   start();
   ASSERT_TRUE(t().wait_for("STUDIO IDENTIFICATION", 15s) || t().shows("IS NOT INSTALLED"))
       << t().dump();
-  const std::string master = read_file(data() / "B" / "MASINT.ZEM");
+  const std::string master = test::file_bytes(data() / "B" / "MASINT.ZEM");
   ASSERT_GE(master.size(), 81U);
   EXPECT_EQ(master.substr(21, 10), kDate);
   EXPECT_FALSE(std::filesystem::exists(data() / "A"));
@@ -202,7 +196,7 @@ TEST_F(Session, LabelADisc) {
   ASSERT_TRUE(t().wait_for_at(3, 19, kTitle)) << t().dump();
   EXPECT_EQ(t().text(19, 10, 37), "DATA DISC LABEL:  JONES WEDDINGS 1987") << t().dump();
   EXPECT_EQ(t().text(20, 28, 9), "PORTRAITS");
-  const std::string master = read_file(data() / "B" / "MASINT.ZEM");
+  const std::string master = test::file_bytes(data() / "B" / "MASINT.ZEM");
   ASSERT_GE(master.size(), 4U * 81U);
   EXPECT_EQ(master[2 * 81], 9);
   EXPECT_EQ(master.substr(2 * 81 + 1, 50), "JONES WEDDINGS 1987" + std::string(31, ' '));
@@ -329,7 +323,7 @@ TEST_F(Session, IdleMenuUsesNoProcessorTime) {
   const pid_t pid = zembra_pid();
   ASSERT_GT(pid, 0);
   auto ticks = [&] {
-    const std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat = test::file_bytes("/proc/" + std::to_string(pid) + "/stat");
     std::istringstream fields(stat.substr(stat.rfind(')') + 2));
     std::string f;
     long used = 0;
@@ -347,12 +341,12 @@ TEST_F(Session, IdleMenuUsesNoProcessorTime) {
 
 TEST_F(Session, SigtermEndsTheSessionAndGivesTheTerminalBack) {
   ASSERT_TRUE(start_at_main_menu()) << t().dump();
-  const std::string master_before = read_file(data() / "B" / "MASINT.ZEM");
+  const std::string master_before = test::file_bytes(data() / "B" / "MASINT.ZEM");
   ASSERT_EQ(kill(zembra_pid(), SIGTERM), 0);
   EXPECT_EQ(exit_status(), 128 + SIGTERM);
   expect_terminal_as_before();
   EXPECT_FALSE(t().shows(kTitle)) << t().dump();
-  EXPECT_EQ(read_file(data() / "B" / "MASINT.ZEM"), master_before);
+  EXPECT_EQ(test::file_bytes(data() / "B" / "MASINT.ZEM"), master_before);
 }
 
 TEST_F(Session, SighupEndsTheSession) {
@@ -436,10 +430,10 @@ TEST_F(Session, DebugLogHoldsBytesAndKeys) {
   start({}, {"ZEMBRA_DEBUG_LOG=" + log.string()});
   ASSERT_TRUE(t().wait_for(kTitle) || t().shows("IS NOT INSTALLED")) << t().dump();
   t().key("Enter");
-  for (int i = 0; i < 100 && read_file(log).find("key \\x0d") == std::string::npos; ++i) {
+  for (int i = 0; i < 100 && test::file_bytes(log).find("key \\x0d") == std::string::npos; ++i) {
     std::this_thread::sleep_for(50ms);
   }
-  const std::string text = read_file(log);
+  const std::string text = test::file_bytes(log);
   EXPECT_NE(text.find("out "), std::string::npos);
   EXPECT_NE(text.find("in \\x0d"), std::string::npos);
   EXPECT_NE(text.find("key \\x0d"), std::string::npos);
@@ -685,7 +679,7 @@ TEST_F(Session, PrintSizeTypedSavedAndPrinted) {
   ASSERT_TRUE(t().wait_for_at(8, 2, "2")) << t().dump();
   t().key("Escape");
   ASSERT_TRUE(t().wait_for_at(3, 19, kTitle)) << t().dump();
-  const std::string sizes = read_file(data() / "B" / "FINT.ZEM");
+  const std::string sizes = test::file_bytes(data() / "B" / "FINT.ZEM");
   ASSERT_EQ(sizes.size(), 2U * 47U) << "one size and the end record";
   EXPECT_EQ(sizes[0], 9);
   EXPECT_EQ(static_cast<unsigned char>(sizes[47]), 255);
@@ -701,7 +695,7 @@ TEST_F(Session, PrintSizeTypedSavedAndPrinted) {
   for (int i = 0; i < 200 && job.empty(); ++i) {
     if (std::filesystem::exists(printed())) {
       for (const auto& f : std::filesystem::directory_iterator(printed()))
-        job = read_file(f.path());
+        job = test::file_bytes(f.path());
     }
     if (job.empty()) std::this_thread::sleep_for(50ms);
   }
@@ -723,7 +717,7 @@ namespace {
 TEST_F(Session, DriveAndFunctionNameTheFiles) {
   start({"--drive", "C", "--function", "13", "--date", "01/02/1987"});
   ASSERT_TRUE(t().wait_for("STUDIO IDENTIFICATION") || t().shows("IS NOT INSTALLED")) << t().dump();
-  const std::string master = read_file(data() / "C" / "MASINT3.ZEM");
+  const std::string master = test::file_bytes(data() / "C" / "MASINT3.ZEM");
   ASSERT_GE(master.size(), 81U);
   EXPECT_EQ(master.substr(21, 10), "01/02/1987");
   EXPECT_FALSE(std::filesystem::exists(data() / "B"));
@@ -777,7 +771,7 @@ TEST_F(Session, SigtermLosesWhatWasTypedSinceTheListWasOpenedAndNothingElse) {
   ASSERT_TRUE(t().wait_for_at(8, 2, "2")) << t().dump();
   t().key("Escape");
   ASSERT_TRUE(t().wait_for_at(3, 19, kTitle)) << t().dump();
-  const std::string saved = read_file(data() / "B" / "FINT.ZEM");
+  const std::string saved = test::file_bytes(data() / "B" / "FINT.ZEM");
   ASSERT_EQ(saved.size(), 2U * 47U);
   // ... and a second one typed whole but not saved when the session is ended.
   ASSERT_TRUE(open_print_sizes(t())) << t().dump();
@@ -789,7 +783,7 @@ TEST_F(Session, SigtermLosesWhatWasTypedSinceTheListWasOpenedAndNothingElse) {
   ASSERT_EQ(kill(zembra_pid(), SIGTERM), 0);
   EXPECT_EQ(exit_status(), 128 + SIGTERM);
   expect_terminal_as_before();
-  EXPECT_EQ(read_file(data() / "B" / "FINT.ZEM"), saved) << "the saved size stands, whole";
+  EXPECT_EQ(test::file_bytes(data() / "B" / "FINT.ZEM"), saved) << "the saved size stands, whole";
   EXPECT_FALSE(std::filesystem::exists(data() / "B" / "FINT.ZEM.new"));
 }
 

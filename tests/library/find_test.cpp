@@ -4,10 +4,13 @@
 #include <fstream>
 
 #include "library/library.h"
+#include "support/files.h"
 #include "support/test_machine.h"
 
 namespace zembra::library {
 namespace {
+
+using zembra::test::put_bytes;
 
 std::string record(char status, const std::string& text, std::size_t length) {
   std::string r(length, ' ');
@@ -29,22 +32,17 @@ std::string purchasers(const std::vector<std::string>& names) {
   return bytes + record('\xff', "", 11);
 }
 
-void put(const std::filesystem::path& path, const std::string& bytes) {
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 class Find : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto& d = dir_.path();
-    put(d / "B" / "CUSDIR.ZEM", directory({"SMITH", "", "JONES"}));
-    put(d / "B" / "NDE01.ZEM", purchasers({"BRIDE", "MOTHER"}));
-    put(d / "B" / "NDE03.ZEM", purchasers({"Van Dyke", "GROOM"}));
-    put(d / "weddings" / "B" / "CUSDIR.ZEM", directory({"MILLER", "VANDERBILT"}));
-    put(d / "weddings" / "B" / "NDE02.ZEM", purchasers({"AUNT MAY"}));
+    put_bytes(d / "B" / "CUSDIR.ZEM", directory({"SMITH", "", "JONES"}));
+    put_bytes(d / "B" / "NDE01.ZEM", purchasers({"BRIDE", "MOTHER"}));
+    put_bytes(d / "B" / "NDE03.ZEM", purchasers({"Van Dyke", "GROOM"}));
+    put_bytes(d / "weddings" / "B" / "CUSDIR.ZEM", directory({"MILLER", "VANDERBILT"}));
+    put_bytes(d / "weddings" / "B" / "NDE02.ZEM", purchasers({"AUNT MAY"}));
     // Another function's files are not this function's accounts.
-    put(d / "weddings" / "B" / "CUSDIR3.ZEM", directory({"SMITHSON"}));
+    put_bytes(d / "weddings" / "B" / "CUSDIR3.ZEM", directory({"SMITHSON"}));
   }
   test::TempDir dir_;
 };
@@ -86,9 +84,9 @@ TEST_F(Find, TheDriveAndFunctionOfTheFiles) {
 
 TEST_F(Find, DamagedDiscIsSkippedAndNamed) {
   const auto& d = dir_.path();
-  put(d / "broken" / "B" / "CUSDIR.ZEM", std::string(70, 'x'));         // not whole records
+  put_bytes(d / "broken" / "B" / "CUSDIR.ZEM", std::string(70, 'x'));         // not whole records
   std::filesystem::create_directories(d / "odd" / "B" / "CUSDIR.ZEM");  // a folder
-  put(d / "partly" / "B" / "CUSDIR.ZEM", directory({"SMITHERS"}));
+  put_bytes(d / "partly" / "B" / "CUSDIR.ZEM", directory({"SMITHERS"}));
   std::filesystem::create_directories(d / "partly" / "B" / "NDE01.ZEM");
   const FindResult r = find_customers(d, "smith", 'B', 0);
   ASSERT_EQ(r.matches.size(), 1u);

@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"
 #include "support/test_machine.h"
 
 namespace zembra::library::fixture {
+
+using zembra::test::file_bytes;
+using zembra::test::put_bytes;
 
 inline std::string record(char status, const std::string& text, std::size_t length) {
   std::string r(length, ' ');
@@ -49,16 +53,5 @@ inline std::string master(const std::string& line1, const std::string& line2,
   return bytes;
 }
 
-inline void put(const std::filesystem::path& path, const std::string& bytes) {
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-inline std::string read(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 }  // namespace zembra::library::fixture

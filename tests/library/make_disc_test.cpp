@@ -17,21 +17,21 @@ class MakeDisc : public ::testing::Test {
  protected:
   void SetUp() override {
     const fs::path b = source() / "B";
-    put(b / "FINT.ZEM", record('\x09', "8X10", 47) + record('\xff', "", 47));
-    put(b / "PINT.ZEM", record('\x09', "PKG-A", 64));
-    put(b / "GINT.ZEM", record('\x09', "FOLIO", 59));
-    put(b / "PINT3.ZEM", record('\x09', "FUNCTION 3", 64));
-    put(b / "MASINT.ZEM", master("OLD LABEL", "OLD LINE 2"));
-    put(b / "MASINT3.ZEM", master("OLD LABEL 3", "", "FUNCTION THREE STUDIO"));
+    put_bytes(b / "FINT.ZEM", record('\x09', "8X10", 47) + record('\xff', "", 47));
+    put_bytes(b / "PINT.ZEM", record('\x09', "PKG-A", 64));
+    put_bytes(b / "GINT.ZEM", record('\x09', "FOLIO", 59));
+    put_bytes(b / "PINT3.ZEM", record('\x09', "FUNCTION 3", 64));
+    put_bytes(b / "MASINT.ZEM", master("OLD LABEL", "OLD LINE 2"));
+    put_bytes(b / "MASINT3.ZEM", master("OLD LABEL 3", "", "FUNCTION THREE STUDIO"));
     // Account data and work files stay behind.
-    put(b / "CUSDIR.ZEM", directory({"SMITH"}));
-    put(b / "NDE01.ZEM", purchasers({"BRIDE"}));
-    put(b / "CUST01.ZEM", record('\x09', "FACT", 81));
-    put(b / "FDE01.ZEM", record('\x09', "", 11));
-    put(b / "HEAD.ZEM", "header");
-    put(b / "TOTEMP.ZEM", "work");
-    put(b / "LOCK", "host=x\n");
-    put(source() / "C" / "FINT.ZEM", record('\x09', "5X7", 47));
+    put_bytes(b / "CUSDIR.ZEM", directory({"SMITH"}));
+    put_bytes(b / "NDE01.ZEM", purchasers({"BRIDE"}));
+    put_bytes(b / "CUST01.ZEM", record('\x09', "FACT", 81));
+    put_bytes(b / "FDE01.ZEM", record('\x09', "", 11));
+    put_bytes(b / "HEAD.ZEM", "header");
+    put_bytes(b / "TOTEMP.ZEM", "work");
+    put_bytes(b / "LOCK", "host=x\n");
+    put_bytes(source() / "C" / "FINT.ZEM", record('\x09', "5X7", 47));
   }
   fs::path data() const { return dir_.path(); }
   fs::path source() const { return dir_.path() / "weddings"; }
@@ -43,7 +43,7 @@ TEST_F(MakeDisc, TakesTheStudioTablesByteForByteAndNoAccountData) {
   ASSERT_EQ(make_disc(data(), "Spring-2027", "SPRING 2027", "DISC 2", source_disc(), 'B', 0), "");
   const fs::path made = data() / "Spring-2027";
   for (const char* f : {"B/FINT.ZEM", "B/PINT.ZEM", "B/GINT.ZEM", "B/PINT3.ZEM", "C/FINT.ZEM"}) {
-    EXPECT_EQ(read(made / f), read(source() / f)) << f;
+    EXPECT_EQ(file_bytes(made / f), file_bytes(source() / f)) << f;
   }
   std::vector<std::string> names;
   for (const auto& e : fs::directory_iterator(made / "B")) names.push_back(e.path().filename());
@@ -52,8 +52,8 @@ TEST_F(MakeDisc, TakesTheStudioTablesByteForByteAndNoAccountData) {
                                              "PINT.ZEM", "PINT3.ZEM"}));
   // The master file: every record as it was, but the label of the new disc.
   for (const char* f : {"B/MASINT.ZEM", "B/MASINT3.ZEM"}) {
-    const std::string old_bytes = read(source() / f);
-    const std::string new_bytes = read(made / f);
+    const std::string old_bytes = file_bytes(source() / f);
+    const std::string new_bytes = file_bytes(made / f);
     ASSERT_EQ(new_bytes.size(), old_bytes.size()) << f;
     EXPECT_EQ(new_bytes.substr(0, 2 * 81), old_bytes.substr(0, 2 * 81)) << f;
     EXPECT_EQ(new_bytes.substr(4 * 81), old_bytes.substr(4 * 81)) << f;
@@ -68,7 +68,7 @@ TEST_F(MakeDisc, TakesTheStudioTablesByteForByteAndNoAccountData) {
 
 TEST_F(MakeDisc, TheSessionsDriveHasTheLabelEvenWithoutTables) {
   ASSERT_EQ(make_disc(data(), "drive-a", "ON DRIVE A", "", source_disc(), 'A', 2), "");
-  const std::string masint = read(data() / "drive-a" / "A" / "MASINT2.ZEM");
+  const std::string masint = file_bytes(data() / "drive-a" / "A" / "MASINT2.ZEM");
   ASSERT_EQ(masint.size(), 4u * 81);
   EXPECT_EQ(masint.substr(2 * 81, 51), record('\x09', "ON DRIVE A", 51));
   EXPECT_EQ(masint[0], '\0');  // records before the label are not in use
@@ -107,7 +107,7 @@ TEST(LastDisc, RememberedAtTheLibrarysTop) {
   EXPECT_EQ(last_disc(dir.path()), "weddings");
   remember_disc(dir.path(), "default");
   EXPECT_EQ(last_disc(dir.path()), "default");
-  EXPECT_EQ(read(dir.path() / "LASTDISC"), "default\n");
+  EXPECT_EQ(file_bytes(dir.path() / "LASTDISC"), "default\n");
 }
 
 }  // namespace

@@ -26,12 +26,12 @@ class LibraryScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // The first layout, with two accounts.
-    put(data() / "B" / "MASINT.ZEM", master("SMITH STUDIO 2025", "WEDDINGS"));
-    put(data() / "B" / "CUSDIR.ZEM", directory({"SMITH", "JONES"}));
-    put(data() / "B" / "NDE02.ZEM", purchasers({"BRIDE", "Aunt Mary"}));
+    put_bytes(data() / "B" / "MASINT.ZEM", master("SMITH STUDIO 2025", "WEDDINGS"));
+    put_bytes(data() / "B" / "CUSDIR.ZEM", directory({"SMITH", "JONES"}));
+    put_bytes(data() / "B" / "NDE02.ZEM", purchasers({"BRIDE", "Aunt Mary"}));
     // A full disc.
-    put(data() / "weddings" / "B" / "MASINT.ZEM", master("WEDDINGS 2026", "FULL"));
-    put(data() / "weddings" / "B" / "CUSDIR.ZEM",
+    put_bytes(data() / "weddings" / "B" / "MASINT.ZEM", master("WEDDINGS 2026", "FULL"));
+    put_bytes(data() / "weddings" / "B" / "CUSDIR.ZEM",
         directory({"ALDER", "BIRCH", "CEDAR", "DOGWOOD"}));
     // A new disc: no label, no accounts.
     fs::create_directories(data() / "portraits" / "B");
@@ -106,7 +106,7 @@ TEST_F(LibraryScreenTest, ListsEveryDiscWithLabelAccountsAndFreePlaces) {
 
 TEST_F(LibraryScreenTest, FreePlacesFollowTheDriveAndMachine) {
   for (const char* d : {"B", "C"}) {
-    put(data() / "weddings" / d / "CUSDIR.ZEM", directory({"ALDER", "BIRCH", "CEDAR", "DOGWOOD"}));
+    put_bytes(data() / "weddings" / d / "CUSDIR.ZEM", directory({"ALDER", "BIRCH", "CEDAR", "DOGWOOD"}));
   }
   struct Case {
     char drive;
@@ -182,15 +182,15 @@ TEST_F(LibraryScreenTest, WrongNumbersAndNamesAreTold) {
 }
 
 TEST_F(LibraryScreenTest, ANewDiscIsMadeFromTheChosenDisc) {
-  put(data() / "weddings" / "B" / "FINT.ZEM", record('\x09', "8X10", 47));
+  put_bytes(data() / "weddings" / "B" / "FINT.ZEM", record('\x09', "8X10", 47));
   remember_disc(data(), "weddings");
   std::vector<std::string> keys = {ctrl('A')};
   for (char c : std::string("Spring\rSPRING 2027\rSECOND\r")) keys.push_back(std::string(1, c));
   keys.push_back("\r");  // the tables of the disc opened last
   EXPECT_FALSE(run(keys));
   EXPECT_EQ(trimmed(19), "DISC Spring MADE WITH THE STUDIO'S TABLES OF weddings");
-  EXPECT_EQ(read(data() / "Spring" / "B" / "FINT.ZEM"),
-            read(data() / "weddings" / "B" / "FINT.ZEM"));
+  EXPECT_EQ(file_bytes(data() / "Spring" / "B" / "FINT.ZEM"),
+            file_bytes(data() / "weddings" / "B" / "FINT.ZEM"));
   EXPECT_FALSE(fs::exists(data() / "Spring" / "B" / "CUSDIR.ZEM"));
   // Listed on the screen that follows, in its place by name.
   EXPECT_EQ(trimmed(2).substr(61), "SCREEN 1 OF 2");
@@ -234,7 +234,7 @@ TEST_F(LibraryScreenTest, FindListsMatchesAndOpensTheAccountChosen) {
 }
 
 TEST_F(LibraryScreenTest, ADiscThatCannotBeReadIsNamedWhenFinding) {
-  put(data() / "broken" / "B" / "CUSDIR.ZEM", std::string(70, 'x'));
+  put_bytes(data() / "broken" / "B" / "CUSDIR.ZEM", std::string(70, 'x'));
   std::vector<std::string> keys = {ctrl('F')};
   for (char c : std::string("smith\r")) keys.push_back(std::string(1, c));
   EXPECT_FALSE(run(keys));

@@ -17,19 +17,13 @@
 
 #include "start/printer_parts.h"
 #include "start/printers.h"
+#include "support/files.h"
 #include "support/test_machine.h"
 
 namespace zembra {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read_bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 void write_bytes(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -127,7 +121,7 @@ TEST(PrinterDestinations, FolderGetsOneFileAJobWithTheExactBytesInPrintOrder) {
   const auto files = files_in(folder);
   ASSERT_EQ(files.size(), jobs.size());
   for (std::size_t i = 0; i < jobs.size(); ++i) {
-    EXPECT_EQ(read_bytes(files[i]), jobs[i]) << files[i];
+    EXPECT_EQ(test::file_bytes(files[i]), jobs[i]) << files[i];
     EXPECT_TRUE(files[i].filename().string().starts_with("job-")) << files[i];
     EXPECT_EQ(files[i].extension(), ".txt");
   }
@@ -145,7 +139,7 @@ TEST(PrinterDestinations, FolderJobsOfALaterRunSortAfterTheEarlierOnes) {
   EXPECT_EQ(print(*second_run, "LATER\r\n"), "");
   const auto files = files_in(folder);
   ASSERT_EQ(files.size(), 10U);
-  EXPECT_EQ(read_bytes(files.back()), "LATER\r\n");
+  EXPECT_EQ(test::file_bytes(files.back()), "LATER\r\n");
   EXPECT_TRUE(files.back().filename().string().starts_with("job-000010-"));
 }
 
@@ -155,7 +149,7 @@ TEST(PrinterDestinations, DefaultIsThePrinterFolderOfTheDataRoot) {
   EXPECT_EQ(print(*printer, listing_one), "");
   const auto files = files_in(dir.path() / "PRINTER");
   ASSERT_EQ(files.size(), 1U);
-  EXPECT_EQ(read_bytes(files[0]), listing_one);
+  EXPECT_EQ(test::file_bytes(files[0]), listing_one);
 }
 
 TEST(PrinterDestinations, FileGetsEveryJobAppended) {
@@ -165,7 +159,7 @@ TEST(PrinterDestinations, FileGetsEveryJobAppended) {
   auto printer = make("file:" + file.string(), dir.path());
   EXPECT_EQ(print(*printer, listing_one), "");
   EXPECT_EQ(print(*printer, listing_two), "");
-  EXPECT_EQ(read_bytes(file), "OLD\r\n" + listing_one + listing_two);
+  EXPECT_EQ(test::file_bytes(file), "OLD\r\n" + listing_one + listing_two);
 }
 
 TEST(PrinterDestinations, AJobIsWhatWasWrittenBetweenBeginAndEnd) {
@@ -177,10 +171,10 @@ TEST(PrinterDestinations, AJobIsWhatWasWrittenBetweenBeginAndEnd) {
     job.line("HEADER");
     job.form_feed();
   }  // ended by going out of scope
-  EXPECT_EQ(read_bytes(file), "HEADER\r\n\f");
+  EXPECT_EQ(test::file_bytes(file), "HEADER\r\n\f");
   // A job with nothing in it prints nothing.
   EXPECT_EQ(print(*printer, ""), "");
-  EXPECT_EQ(read_bytes(file), "HEADER\r\n\f");
+  EXPECT_EQ(test::file_bytes(file), "HEADER\r\n\f");
 }
 
 TEST(PrinterDestinations, UnknownFormsAreRefusedWithOneLine) {
@@ -207,7 +201,7 @@ void expect_kept(const std::string& message, const fs::path& data_root, const st
                  const std::string& reason) {
   const auto kept = files_in(data_root / "PRINTER");
   ASSERT_EQ(kept.size(), 1U) << message;
-  EXPECT_EQ(read_bytes(kept[0]), job);
+  EXPECT_EQ(test::file_bytes(kept[0]), job);
   const std::string number = kept[0].filename().string().substr(0, 10);
   EXPECT_EQ(message, ("JOB KEPT IN PRINTER/" + number + "  -  " + reason).substr(0, 54));
 }
@@ -305,8 +299,8 @@ TEST(PrinterDestinations, SpoolerGetsTheJobOnItsInputAndTheQueueAsArguments) {
     Capture terminal(STDOUT_FILENO);
     EXPECT_EQ(print(*printer, listing_two), "") << c.destination;
     EXPECT_EQ(terminal.text(), "") << "the spooler's talk must not reach the screen";
-    EXPECT_EQ(read_bytes(bin / "arguments"), c.arguments) << c.destination;
-    EXPECT_EQ(read_bytes(bin / "input"), listing_two) << c.destination;
+    EXPECT_EQ(test::file_bytes(bin / "arguments"), c.arguments) << c.destination;
+    EXPECT_EQ(test::file_bytes(bin / "input"), listing_two) << c.destination;
     EXPECT_FALSE(fs::exists(dir.path() / "PRINTER")) << c.destination;
   }
 }
@@ -334,7 +328,7 @@ TEST(PrinterDestinations, NoSpoolerKeepsTheJob) {
   print(*printer, listing_two);
   const auto kept = files_in(dir.path() / "PRINTER");
   ASSERT_EQ(kept.size(), 2U);
-  EXPECT_EQ(read_bytes(kept[1]), listing_two);
+  EXPECT_EQ(test::file_bytes(kept[1]), listing_two);
 }
 
 TEST(PrinterDestinations, TheMessageRowGetsTheJobAndTheReasonInWhatFits) {
@@ -400,7 +394,7 @@ TEST(PrinterDestinations, ASpoolerPastItsTimeIsLeftToFinishAndTheJobKept) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
   const auto kept = files_in(dir.path() / "PRINTER");
   ASSERT_EQ(kept.size(), 1U);
-  EXPECT_EQ(read_bytes(kept[0]), listing_one);
+  EXPECT_EQ(test::file_bytes(kept[0]), listing_one);
   EXPECT_EQ(message, "JOB KEPT IN PRINTER/" + kept[0].filename().string().substr(0, 10) +
                          "  -  lp not done in 1 s");
 }

@@ -11,19 +11,13 @@
 
 #include "start/printer_parts.h"
 #include "start/printers.h"
+#include "support/files.h"
 #include "support/test_machine.h"
 
 namespace zembra {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read_bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::vector<fs::path> files_in(const fs::path& folder) {
   std::vector<fs::path> files;
@@ -73,7 +67,7 @@ TEST(PrinterPdf, AListingOfTwoPagesIsAFileOfTwoPagesWithItsText) {
   const auto files = files_in(folder);
   ASSERT_EQ(files.size(), 1U);
   EXPECT_EQ(files[0].extension(), ".pdf");
-  const std::string pdf = read_bytes(files[0]);
+  const std::string pdf = test::file_bytes(files[0]);
   EXPECT_TRUE(pdf.starts_with("%PDF-"));
   EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
   EXPECT_EQ(page_count(pdf), 2);
@@ -100,9 +94,9 @@ TEST(PrinterPdf, EveryJobIsAFileOfItsOwn) {
   }
   const auto files = files_in(dir.path() / "pdf");
   ASSERT_EQ(files.size(), 3U);
-  EXPECT_TRUE(shows(read_bytes(files[0]), "FIRST JOB"));
-  EXPECT_TRUE(shows(read_bytes(files[1]), "SECOND JOB"));
-  EXPECT_TRUE(shows(read_bytes(files[2]), "THIRD JOB"));
+  EXPECT_TRUE(shows(test::file_bytes(files[0]), "FIRST JOB"));
+  EXPECT_TRUE(shows(test::file_bytes(files[1]), "SECOND JOB"));
+  EXPECT_TRUE(shows(test::file_bytes(files[2]), "THIRD JOB"));
 }
 
 TEST(PrinterPdf, PagesFollowTheFormFeeds) {
@@ -154,7 +148,7 @@ TEST(PrinterPdf, AFolderThatCannotBeWrittenKeepsTheJobAsText) {
   const auto kept = files_in(dir.path() / "PRINTER");
   ASSERT_EQ(kept.size(), 1U) << message;
   EXPECT_EQ(kept[0].extension(), ".txt");
-  EXPECT_EQ(read_bytes(kept[0]), two_page_listing);
+  EXPECT_EQ(test::file_bytes(kept[0]), two_page_listing);
   EXPECT_EQ(message, "JOB KEPT IN PRINTER/" + kept[0].filename().string().substr(0, 10) +
                          "  -  cannot make folder ");
 }

@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"
 #include "tools/tools.h"
 
 namespace zembra::tools::test {
+
+using zembra::test::file_bytes;
+using zembra::test::put_bytes;
 
 struct Ran {
   int status = -1;
@@ -29,18 +33,6 @@ inline Ran tool(const std::vector<std::string>& args) {
   r.out = out.str();
   r.err = err.str();
   return r;
-}
-
-inline std::string file_bytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-inline void put_bytes(const std::filesystem::path& path, const std::string& bytes) {
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
 }
 
 // Every file under a folder by its path from there, with its bytes; lock files left out
