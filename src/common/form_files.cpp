@@ -41,4 +41,14 @@ void write_form_record(RecordFile& file, int record, const FormRecord& form) {
   file.write(record, bytes);
 }
 
+std::string label_line(const RecordFile& master_file, int record) {
+  return read_form_record(master_file, record).chars(1, master::kLabelWidth);
+}
+
+void set_label_line(RecordFile& master_file, int record, std::string_view text) {
+  FormRecord form = read_form_record(master_file, record);
+  form.set_chars(1, master::kLabelWidth, text);
+  write_form_record(master_file, record, form);
+}
+
 }  // namespace zembra

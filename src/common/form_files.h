@@ -42,7 +42,13 @@ inline constexpr int kLab2 = 20;               // 20 to 22
 inline constexpr int kTaskNames = 23;          // 23 to 30
 inline constexpr int kIdentification = 31;     // 31 to 34: identification lines 1 to 6
 inline constexpr int kStudioForm = 35;         // 35 to 37: the studio identification form
+inline constexpr int kLabelWidth = 50;         // characters of a label line
 }  // namespace master
+
+// A line of the data disc label (master record 3 or 4): its characters 1 to 50, and the
+// line typed into them (the rest of the record kept).
+std::string label_line(const RecordFile& master_file, int record);
+void set_label_line(RecordFile& master_file, int record, std::string_view text);
 
 // Customer form file records.
 namespace customer {

@@ -19,7 +19,6 @@ namespace zembra::library {
 
 namespace {
 
-constexpr int kLabelWidth = 50;
 constexpr const char* kLastDiscFile = "LASTDISC";
 
 // The studio's own files: price tables and master initialization file, any function.
@@ -31,9 +30,7 @@ bool studio_table(const std::string& file_name) {
 void set_label(RecordFile& master, std::string_view line1, std::string_view line2) {
   for (const auto& [record, line] :
        {std::pair{master::kLabelLine1, line1}, std::pair{master::kLabelLine2, line2}}) {
-    FormRecord form = read_form_record(master, record);
-    form.set_chars(1, kLabelWidth, line);
-    write_form_record(master, record, form);
+    set_label_line(master, record, line);
   }
 }
 

@@ -19,8 +19,6 @@ namespace zembra::library {
 
 namespace {
 
-constexpr int kLabelWidth = 50;
-
 // The date of the newest data file in the drive folder (the lock file is no data).
 std::string last_changed(const std::filesystem::path& folder) {
   std::error_code ec;
@@ -53,15 +51,16 @@ DiscSummary summarize(const DiscEntry& entry, char drive, int function, int mach
   s.open_elsewhere = held_by(folder);
   s.changed = last_changed(folder);
   {
-    if (const Result<std::string> read = read_data_file(disc, master_file(block)); !read) {
-      s.error = read.error();
+    const std::string name = master_file(block);
+    const RecordFile master(disc, name, kFormRecordLength);
+    if (const std::string why = disc.read_failure(name); !why.empty()) {
+      s.error = name + ": " + why;
       return s;
     }
-    const RecordFile master(disc, master_file(block), kFormRecordLength);
     s.labelled = master.status(master::kLabelLine1) == kLive;
     if (s.labelled) {
-      s.label1 = trim_right(read_form_record(master, master::kLabelLine1).chars(1, kLabelWidth));
-      s.label2 = trim_right(read_form_record(master, master::kLabelLine2).chars(1, kLabelWidth));
+      s.label1 = trim_right(label_line(master, master::kLabelLine1));
+      s.label2 = trim_right(label_line(master, master::kLabelLine2));
     }
   }
   const auto directory = read_directory(disc, drive, function);

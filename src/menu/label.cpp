@@ -9,8 +9,6 @@
 namespace zembra::zemb02 {
 namespace {
 
-constexpr int kLabelWidth = 50;
-
 // A label read from a disc that came from elsewhere may hold control bytes; they would
 // move the cursor on the main menu, so they are shown as blanks.
 std::string shown(std::string text) {
@@ -42,9 +40,7 @@ void label_entry(RecordFile& file, Console& console) {
       console.write("LINE " + printed_number(n) + "  : ");
       const std::string line = read_line_text(console);
       const int record = n == 1 ? master::kLabelLine1 : master::kLabelLine2;
-      FormRecord form = read_form_record(file, record);
-      form.set_chars(1, kLabelWidth, line);
-      write_form_record(file, record, form);
+      set_label_line(file, record, line);
       console.line_end();
     }
     const Status saved = file.close();
@@ -62,8 +58,8 @@ DiscLabel read_disc_label(const HandOverBlock& block, Machine& machine) {
       label_entry(file, machine.console);
       continue;  // read back what the disc now holds
     }
-    return {shown(read_form_record(file, master::kLabelLine1).chars(1, kLabelWidth)),
-            shown(read_form_record(file, master::kLabelLine2).chars(1, kLabelWidth))};
+    return {shown(label_line(file, master::kLabelLine1)),
+            shown(label_line(file, master::kLabelLine2))};
   }
 }
 
