@@ -9,7 +9,7 @@ namespace {
 constexpr char kOutsidePage[] = "      ENTRY OUTSIDE DISPLAY BOUNDS";
 
 std::string not_saved(const std::string& error) {
-  return trim_right(fit("FILES NOT SAVED  -  " + error, kPromptMessageWidth)) + " ";
+  return prompt_message("FILES NOT SAVED  -  " + error);
 }
 
 Next prompt_next() {

@@ -23,8 +23,13 @@ inline constexpr char kDeletedText[] = "* * *  D E L E T E D  * * *";
 inline constexpr int kEntryPromptRow = 18;
 inline constexpr int kMessageRow = 19;
 // A message shown at the command prompt ends before column 56: clearing the message row
-// blanks 55 columns, so nothing of it stays beside the next prompt.
-inline constexpr std::size_t kPromptMessageWidth = 54;
+// blanks 55 columns, so nothing of it stays beside the next prompt. The printer's messages
+// are made to fit it.
+inline constexpr std::size_t kPromptMessageWidth = kPrinterMessageWidth;
+// The text as the command prompt shows it: what fits, then one blank.
+inline std::string prompt_message(std::string_view text) {
+  return trim_right(fit(text, kPromptMessageWidth)) + " ";
+}
 
 struct Entry {
   std::array<std::string, 11> cols{};

@@ -28,7 +28,7 @@ void list_to_printer(Editor& ed) {
     for (int i = 1; i <= ed.count; ++i) printout.line(entry_line(ed, i));
     trouble = printout.finish("END OF INPUT DATA", 29).error();
   }
-  if (!trouble.empty()) ed.message = trim_right(fit(trouble, kPromptMessageWidth)) + " ";
+  if (!trouble.empty()) ed.message = prompt_message(trouble);
   clear_message_row(ed);
 }
 
