@@ -109,7 +109,7 @@ BENCHMARK(SaveListWithFolderSync)
 
 // A save of two files (a list and its purchasers) beside the floor of the same safe write of
 // several files as one: each new file synced, a small commit record written and synced, the
-// folder synced before the renames and again after the record goes.
+// folder synced before the renames.
 void SaveListWithCommitFloor(benchmark::State& state) {
   measure_save(state, 2, "a save of one file writes no commit record", [](const Touched& touched) {
     const std::filesystem::path folder = touched.written.front().first.parent_path();
@@ -119,7 +119,6 @@ void SaveListWithCommitFloor(benchmark::State& state) {
       write_files(record);
       sync_folders(folders);
       std::filesystem::remove(folder / "COMMIT.copy");
-      sync_folders(folders);
     };
   });
 }

@@ -48,17 +48,21 @@ double thread_system_seconds() {
 
 }  // namespace
 
-std::string ReplayKeys::poll_key() {
-  if (time_keys_) {
-    const double now = thread_cpu_seconds();
-    const double system = thread_system_seconds();
-    if (next_ > 0) {
-      key_cpu_seconds_.push_back(now - handed_at_);
-      key_system_seconds_.push_back(system - handed_at_system_);
-    }
-    handed_at_ = now;
-    handed_at_system_ = system;
+void ReplayKeys::note_key_time() {
+  const double now = thread_cpu_seconds();
+  const double system = thread_system_seconds();
+  if (next_ > 0) {
+    key_cpu_seconds_.push_back(now - handed_at_);
+    key_system_seconds_.push_back(system - handed_at_system_);
   }
+  handed_at_ = now;
+  handed_at_system_ = system;
+}
+
+std::string ReplayKeys::poll_key() {
+  // Out of the way of the key figures, which replay keys untimed.
+  if (time_keys_) [[unlikely]]
+    note_key_time();
   if (next_ >= keys_.size()) {
     ran_out_at_ = WallClock::now();
     throw test::ScriptEnded();

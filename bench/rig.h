@@ -50,6 +50,8 @@ class ReplayKeys : public KeySource {
   const std::vector<double>& key_system_seconds() const { return key_system_seconds_; }
 
  private:
+  [[gnu::noinline]] void note_key_time();
+
   std::vector<std::string> keys_;
   std::size_t next_ = 0;
   std::optional<WallClock::time_point> ran_out_at_;

@@ -152,8 +152,8 @@ void Console::flush() {
   if (view_ != nullptr) view_->show(screen_);
 }
 
-void Console::show_notice() {
-  std::string line = notices_ != nullptr ? notices_->take_notice() : std::string();
+void Console::show_message_line() {
+  std::string line = notices_ != nullptr ? notices_->take() : std::string();
   const bool trouble = !line.empty();
   if (!trouble) line = std::exchange(information_, {});
   if (line.empty()) return;

@@ -83,7 +83,7 @@ class Console {
 
   // Where lines for the operator come from (the data disc): each is shown once on row 24
   // before the next key, over what stood there, the cursor left where it was.
-  void set_notices(NoticeSource* source) { notices_ = source; }
+  void set_notices(NoticeBoard* board) { notices_ = board; }
   // A line that is news but no trouble (where the print jobs went): shown the same way,
   // once and without a beep, when no trouble is waiting to be shown.
   void inform(std::string line) { information_ = std::move(line); }
@@ -95,12 +95,15 @@ class Console {
   void put(char c);
   void control(unsigned char byte);
   void line_down();
-  void show_notice();
+  void show_notice() {
+    if (!information_.empty() || (notices_ != nullptr && !notices_->empty())) show_message_line();
+  }
+  void show_message_line();
 
   Screen& screen_;
   KeySource& keys_;
   ScreenView* view_;
-  NoticeSource* notices_ = nullptr;
+  NoticeBoard* notices_ = nullptr;
   std::string information_;
   int machine_type_ = 1;
   std::uint8_t fg_ = 7;

@@ -95,11 +95,6 @@ void left(Console& console, int columns) {
   for (int n = 0; n < columns; ++n) console.back_step();
 }
 
-void rub_out(Console& console, int count) {
-  const std::string one{kStepLeft, ' ', kStepLeft};
-  for (int n = 0; n < count; ++n) console.write(one);
-}
-
 void to_row_start(Console& console, int row) {
   if (steered(console)) {
     console.write('\r');

@@ -11,15 +11,16 @@
 
 namespace zembra {
 
-// What the machine type changes on the screens.
+// What the machine type changes.
 struct MachineLayout {
   bool steered;        // no cursor positioning: moves are control bytes from where it stands
   int picture_shift;   // the clear ends with a line end, so the set-up's picture stands lower
   int timeline_tasks;  // the tasks a timeline shows: the narrower screen keeps 1 to 20
+  int disc_accounts;   // the accounts a data disc's customer directory takes (not drive C)
 };
 
 constexpr MachineLayout machine_layout(int machine_type) {
-  return machine_type == 2 ? MachineLayout{true, 1, 20} : MachineLayout{false, 0, 30};
+  return machine_type == 2 ? MachineLayout{true, 1, 20, 15} : MachineLayout{false, 0, 30, 4};
 }
 inline MachineLayout machine_layout(const Console& console) {
   return machine_layout(console.machine_type());
@@ -59,7 +60,11 @@ void down(Console& console, int rows);
 // Columns to the left, one step each.
 void left(Console& console, int columns);
 // The last count typed characters taken back: a step left, a blank, a step left each.
-void rub_out(Console& console, int count);
+// Inline: every rubbed-out key of every field passes here.
+inline void rub_out(Console& console, int count) {
+  static constexpr char kOne[] = {kStepLeft, ' ', kStepLeft};
+  for (int n = 0; n < count; ++n) console.write(std::string_view(kOne, sizeof kOne));
+}
 // Column 1 of the row; steered, it is the row the cursor stands on (a carriage return).
 void to_row_start(Console& console, int row);
 // The first width columns of the row blanked, the cursor left at the row's start. Steered,

@@ -107,7 +107,7 @@ std::string Disc::read_all(std::string_view name, std::size_t most) const {
   if (code == 0 || code == ENOENT || code == ENOTDIR) return bytes;
   // Not a missing file: remembered, so that no save takes the empty text for its content.
   const auto [at, first] = unreadable_.emplace(std::string(name), reason(code));
-  if (first) notices_.push_back("FILE CANNOT BE READ  " + at->first + ": " + at->second);
+  if (first) notices_.tell("FILE CANNOT BE READ  " + at->first + ": " + at->second);
   return {};
 }
 
@@ -121,13 +121,6 @@ bool Disc::exists(std::string_view name) const {
   if (work_in_memory_.contains(name)) return true;
   struct stat info {};
   return path && fs_->stat(path->c_str(), info) == 0 && S_ISREG(info.st_mode);
-}
-
-std::string Disc::take_notice() {
-  if (notices_.empty()) return {};
-  std::string line = std::move(notices_.front());
-  notices_.erase(notices_.begin());
-  return line;
 }
 
 Status Disc::failure(std::string_view what, std::string_view name, int code) {
@@ -294,8 +287,10 @@ Status Disc::replace_all(const std::vector<std::pair<std::string, std::string>>&
       return failure("CANNOT SYNC", files.front().first, errno);
     }
   }
+  // Not synced: the save stands from the moment the record did. A crash that brings the
+  // record back with the renames or without them is finished at the next start, and the next
+  // sync of this folder makes the record's going last.
   fs_->unlink(record.c_str());
-  if (!sync_folder(home)) return failure("CANNOT SYNC", files.front().first, errno);
   return {};
 }
 

@@ -20,7 +20,7 @@
 
 namespace zembra {
 
-class Disc : public NoticeSource {
+class Disc {
  public:
   explicit Disc(std::filesystem::path root, FileSystem& fs = system_file_system())
       : root_(std::move(root)), fs_(&fs) {}
@@ -49,9 +49,10 @@ class Disc : public NoticeSource {
   Status replace(std::string_view name, std::string_view bytes);
 
   // Replace several files as one: every new file is written and synced, then the commit
-  // record naming them is written and synced, then each is renamed into place, then the
-  // record goes. A crash before the record is whole leaves every old file; after it, the
-  // next start puts the rest of the new files in place (remove_leftovers).
+  // record naming them is written and synced with the folder, then each is renamed into
+  // place, then the record goes (unsynced). A crash before the record is whole leaves every
+  // old file; after it, the next start puts the rest of the new files in place
+  // (remove_leftovers).
   Status replace_all(const std::vector<std::pair<std::string, std::string>>& files);
 
   // At the start of a session: a save that a crash cut short is finished when its commit
@@ -60,8 +61,9 @@ class Disc : public NoticeSource {
   void remove_leftovers(std::string_view drive_prefix);
 
   // A line for the operator (shown once on the message row before the next key).
-  void tell(std::string line) { notices_.push_back(std::move(line)); }
-  std::string take_notice() override;
+  void tell(std::string line) { notices_.tell(std::move(line)); }
+  std::string take_notice() { return notices_.take(); }
+  NoticeBoard& notices() const { return notices_; }
 
   // Run before a save of the record files reaches the file system: the session shows the
   // screen as it stands ("... BEING SAVED") before the syncs, which may take a while.
@@ -89,7 +91,7 @@ class Disc : public NoticeSource {
   std::filesystem::path root_;
   FileSystem* fs_;
   mutable std::map<std::string, std::string, std::less<>> unreadable_;
-  mutable std::vector<std::string> notices_;
+  mutable NoticeBoard notices_;
   // Folders whose commit record a failed rename left behind in this session.
   mutable std::set<std::string> unsettled_;
   // The work files of a disc that takes no writes (read-only or full): kept here for the

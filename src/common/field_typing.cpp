@@ -90,9 +90,9 @@ TypingStep FieldTyping::take(std::string_view key) {
 void FieldTyping::show(Console& console, const TypingStep& step) const {
   if (step.event == TypingEvent::Taken) {
     console.write(step.key);
-    return;
+  } else if (step.rubbed > 0) {
+    rub_out(console, static_cast<int>(step.rubbed));
   }
-  rub_out(console, static_cast<int>(step.rubbed));
 }
 
 // Every key typed passes here: the step is taken and shown in one body, without calls.

@@ -12,7 +12,7 @@ class Machine {
  public:
   Machine(Console& the_console, Disc& the_disc, Printer& the_printer, Clock& the_clock)
       : console(the_console), disc(the_disc), printer(the_printer), clock(the_clock) {
-    console.set_notices(&disc);
+    console.set_notices(&disc.notices());
   }
   Console& console;
   Disc& disc;

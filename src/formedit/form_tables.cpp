@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/cursor.h"
+
 namespace zembra::zemb04 {
 namespace {
 
@@ -119,19 +121,25 @@ FormField decode_field(int place, int format, int storage) {
   return f;
 }
 
+// A timeline shows the tasks the machine's layout keeps; the rest of its fields and labels
+// are those tasks'.
+int fields_kept(const FormTable& table, int machine_type) {
+  return timeline(table) ? machine_layout(machine_type).timeline_tasks : table.fields;
+}
+
 std::vector<FormField> form_fields(const FormTable& table, int machine_type) {
-  const int count = machine_type == 2 && timeline(table) ? 20 : table.fields;
+  const int count = fields_kept(table, machine_type);
   std::vector<FormField> fields;
   for (int i = 0; i < count; ++i) {
     const auto k = static_cast<std::size_t>(i);
     fields.push_back(decode_field(table.place[k], table.format[k], table.storage[k]));
   }
-  if (count == 20 && timeline(table)) fields.back().kind = 1;
+  if (count < table.fields) fields.back().kind = 1;
   return fields;
 }
 
 int label_count(const FormTable& table, int machine_type) {
-  return machine_type == 2 && timeline(table) ? 24 : table.labels;
+  return table.labels - (table.fields - fields_kept(table, machine_type));
 }
 
 }  // namespace zembra::zemb04

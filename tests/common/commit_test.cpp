@@ -78,30 +78,37 @@ TEST(CommitRecord, ReadsBackAndIsNotWholeWhenCutOrChanged) {
 }
 
 TEST(CommitSave, TheSaveTakesTheseSteps) {
-  // The record is synced with the folder before the first rename and goes after the last.
-  EXPECT_EQ(
-      steps_of_a_save(),
-      (std::vector<std::string>{"write B/FDE01.ZEM.new", "fsync B/FDE01.ZEM.new",
-                                "write B/NDE01.ZEM.new", "fsync B/NDE01.ZEM.new", "write B/COMMIT",
-                                "fsync B/COMMIT", "fsync data/B", "rename B/FDE01.ZEM.new",
-                                "rename B/NDE01.ZEM.new", "unlink B/COMMIT", "fsync data/B"}));
+  // The record is synced with the folder before the first rename and goes after the last;
+  // its going needs no sync of its own (the record brought back finishes nothing new).
+  EXPECT_EQ(steps_of_a_save(),
+            (std::vector<std::string>{
+                "write B/FDE01.ZEM.new", "fsync B/FDE01.ZEM.new", "write B/NDE01.ZEM.new",
+                "fsync B/NDE01.ZEM.new", "write B/COMMIT", "fsync B/COMMIT", "fsync data/B",
+                "rename B/FDE01.ZEM.new", "rename B/NDE01.ZEM.new", "unlink B/COMMIT"}));
 }
 
-// The power goes at every step of the save; after it a start finds both files of before
-// the save or both of after it, and nothing of the save left over.
+// The power goes at every step of the save, and once just after it; after it a start finds
+// both files of before the save or both of after it, and nothing of the save left over. A
+// save that said it was made is there.
 TEST(CommitSave, APowerCutAtEveryStepLeavesOneSide) {
   const int steps = static_cast<int>(steps_of_a_save().size());
   bool some_old = false;
   bool some_new = false;
-  for (int n = 1; n <= steps; ++n) {
+  for (int n = 1; n <= steps + 1; ++n) {
     TempDir dir;
     const auto root = dir.path() / "data";
     put_old(root);
+    bool saved = false;
     {
       FaultFileSystem fs;
       Disc disc(root, fs);
       fs.power_cut_at(root, n);
-      EXPECT_FALSE(disc.replace_all(kNew)) << "step " << n;
+      saved = disc.replace_all(kNew).ok();
+      // Only a cut at the record's removal or after it leaves a save that was made.
+      EXPECT_EQ(saved, n >= steps) << "step " << n;
+      if (!fs.power_lost()) {
+        EXPECT_FALSE(disc.replace("B:OTHER.ZEM", "X").ok());  // the power goes here
+      }
       ASSERT_TRUE(fs.power_lost());
     }
     Disc after(root);
@@ -110,6 +117,9 @@ TEST(CommitSave, APowerCutAtEveryStepLeavesOneSide) {
     EXPECT_TRUE(now == kOld || now == kNew)
         << "step " << n << ": " << now[0].second << " / " << now[1].second;
     EXPECT_TRUE(other_files(root).empty()) << "step " << n << ": " << other_files(root)[0];
+    if (saved) {
+      EXPECT_EQ(now, kNew) << "step " << n;
+    }
     some_old = some_old || now == kOld;
     some_new = some_new || now == kNew;
   }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "common/account_limit.h"
 #include "support/test_machine.h"
 
 namespace zembra {
@@ -125,6 +126,23 @@ TEST(Cursor, PictureRowsByMachine) {
   EXPECT_EQ(picture_row(2, 19), 20);
   EXPECT_FALSE(machine_layout(1).steered);
   EXPECT_TRUE(machine_layout(2).steered);
+}
+
+// A timeline keeps 20 tasks on machine type 2, and its discs take 15 accounts; drive C takes
+// 10 on either machine.
+TEST(Cursor, WhatTheMachineTypeChanges) {
+  struct Case {
+    int machine_type;
+    int drive;
+    int tasks;
+    int accounts;
+  };
+  for (const Case c : {Case{0, 2, 30, 4}, Case{1, 2, 30, 4}, Case{2, 2, 20, 15}, Case{1, 3, 30, 10},
+                       Case{2, 3, 20, 10}}) {
+    EXPECT_EQ(machine_layout(c.machine_type).timeline_tasks, c.tasks) << c.machine_type;
+    EXPECT_EQ(account_limit(c.drive, c.machine_type), c.accounts)
+        << c.machine_type << " drive " << c.drive;
+  }
 }
 
 }  // namespace
