@@ -108,8 +108,8 @@ const FormTable* form_table(int screen_number) {
 
 FormField decode_field(int place, int format, int storage) {
   FormField f{};
-  f.kind = place / 10000;
-  if (f.kind == 0) f.kind = 4;
+  const int kind = place / 10000;
+  f.kind = kind == 0 ? Carets::OverDate : static_cast<Carets>(kind);
   f.row = place / 100 % 100;
   f.column = place % 100;
   f.type = format / 1000;
@@ -134,7 +134,7 @@ std::vector<FormField> form_fields(const FormTable& table, int machine_type) {
     const auto k = static_cast<std::size_t>(i);
     fields.push_back(decode_field(table.place[k], table.format[k], table.storage[k]));
   }
-  if (count < table.fields) fields.back().kind = 1;
+  if (count < table.fields) fields.back().kind = Carets::OverBlank;
   return fields;
 }
 

@@ -4,6 +4,7 @@
 //   format  = type x 1000 + length (1 integer, 2 decimal, 3 text)
 //   storage = first piece x 1000 + pieces x 100 + record (0 pieces is read as 14)
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -22,9 +23,17 @@ struct FormTable {
   std::span<const int> storage;
 };
 
+// What the carets under a field stand over (the caret kind, 1 to 4).
+enum class Carets : std::uint8_t {
+  OverBlank = 1,  // a blank row: blanks when they go (the field that closes a column)
+  OverNext = 2,   // the next field: its value shown again when they go
+  None = 3,       // no carets
+  OverDate = 4,   // the task's date (the next field): shown again also on backing out
+};
+
 // One field as the editor uses it, decoded from the three numbers.
 struct FormField {
-  int kind;    // caret kind 1 to 4
+  Carets kind;
   int row;     // picture row (machine type 1 console row)
   int column;  // from 0: the field starts at screen column column + 1
   int type;    // 1 integer, 2 decimal, 3 text

@@ -259,10 +259,10 @@ void FormEditor::show_field_value(std::size_t i) {
 // written on the caret line.
 int FormEditor::remove_carets(std::size_t i) {
   const FormField& f = field(i);
-  if (f.kind == 3) return 0;
+  if (f.kind == Carets::None) return 0;
   to_caret_line(i);
   std::string text;
-  if (f.kind == 1) {
+  if (f.kind == Carets::OverBlank) {
     text = blanks(static_cast<std::size_t>(f.length));
   } else {
     const std::size_t n = next_of(i);
@@ -276,7 +276,7 @@ int FormEditor::remove_carets(std::size_t i) {
 void FormEditor::show_carets(std::size_t i) {
   const FormField& f = field(i);
   place_cursor(i);
-  if (f.kind == 3) return;
+  if (f.kind == Carets::None) return;
   to_caret_line(i);
   console_.write(repeat('^', static_cast<std::size_t>(f.length)));
   if (steered(console_)) {
@@ -318,13 +318,13 @@ void FormEditor::end_field(std::size_t i, const std::string& typed) {
   remove_carets(i);
 }
 
-// Backspace on an empty field, for the field before; a date under its task (caret kind 4)
+// Backspace on an empty field, for the field before; a task's date under its carets
 // is written again over the carets' place.
 void FormEditor::back_out(std::size_t i) {
   const FormField& f = field(i);
   restore_if_erased(i);
   const int written = remove_carets(i);
-  if (f.kind != 4) return;
+  if (f.kind != Carets::OverDate) return;
   if (steered(console_)) {
     left(console_, written);
     up(console_, 1);

@@ -115,7 +115,7 @@ Next edit_from_current(Editor& ed) {
     ed.console.write(printed_number(ed.current));
     const Typed t = type_entry(ed, ed.current, ed.row, ed.current == ed.last);
     if (!t.complete) return command_next(t.command);
-    if (ed.kind.kind == 7) return album_chosen(ed, false);
+    if (ed.kind.kind == ListName::Albums) return album_chosen(ed, false);
     next_row(ed);
     ed.current += 1;
     if (ed.current > ed.last) ed.current = ed.first;
@@ -130,7 +130,7 @@ Next edit(Editor& ed) {
     if (on_page(ed, a.number)) break;
     ed.console.write(kOutsidePage);
   }
-  if (ed.kind.kind == 5) {
+  if (ed.kind.kind == ListName::Accounts) {
     ed.block.account_number = static_cast<std::int16_t>(a.number);
     return hand_to(ProgramName::ZEMB02);
   }
@@ -240,14 +240,14 @@ Next add(Editor& ed) {
     show_page(ed);
     ed.row = ed.row_of(ed.current);
   }
-  if (ed.kind.kind == 5) return new_account(ed);
+  if (ed.kind.kind == ListName::Accounts) return new_account(ed);
   for (;;) {
     clear_entry_row(ed);
     ed.console.write(printed_number(ed.current));
     ed.entries[static_cast<std::size_t>(ed.current)] = Entry{};
     const Typed t = type_entry(ed, ed.current, ed.row, true);
     if (!t.complete) return command_next(t.command);
-    if (ed.kind.kind == 7) return album_chosen(ed, true);
+    if (ed.kind.kind == ListName::Albums) return album_chosen(ed, true);
     next_row(ed);
     ed.current += 1;
     ed.count += 1;
@@ -270,7 +270,7 @@ Next add(Editor& ed) {
 
 Next leave(Editor& ed, int key) {
   HandOverBlock& b = ed.block;
-  if (ed.kind.kind == 5) {
+  if (ed.kind.kind == ListName::Accounts) {
     b.account_number = -1;
     return hand_to(ProgramName::ZEMB02);
   }

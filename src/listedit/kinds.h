@@ -30,8 +30,23 @@ struct FieldSource {
   int column = 0;  // the column (from 1) that shows the field
 };
 
+// Which list a kind is (the number it has always had).
+enum class ListName : std::uint8_t {
+  Sizes = 1,   // the size and price table
+  Proofs = 2,  // the proof directory
+  Photographs = 3,
+  AlbumPages = 4,
+  Accounts = 5,  // the customer directory
+  Packages = 6,  // package purchases
+  Albums = 7,    // the album index
+  Folios = 8,    // folio purchases
+  PackageTable = 9,
+  FolioTable = 10,
+  Payments = 11,
+};
+
 struct ListKind {
-  int kind;
+  ListName kind;
   int screen;
   const Layout* layout;
   int max_entries;

@@ -17,7 +17,7 @@ std::string name_at(const std::vector<std::string>& names, int index) {
 }
 
 int first_record(const Editor& ed) {
-  return ed.kind.kind == 4 ? album_first_record(ed.block.album_number) : 1;
+  return ed.kind.kind == ListName::AlbumPages ? album_first_record(ed.block.album_number) : 1;
 }
 
 // The number of proof columns holding a value, counted from the first one.
@@ -207,7 +207,7 @@ bool unchanged(const Editor& ed) {
 Status save(Editor& ed) {
   const HandOverBlock& b = ed.block;
   Disc& disc = ed.machine.disc;
-  const int kind = ed.kind.kind;
+  const ListName kind = ed.kind.kind;
   // Only the files this list writes: the purchasers, the album pages (their own list, or
   // the blocks of deleted albums), the album index (its own list, or the entry of the pages).
   std::optional<RecordFile> names;
@@ -215,11 +215,14 @@ Status save(Editor& ed) {
   std::optional<RecordFile> index;
   std::optional<RecordFile> other;
   if (ed.kind.purchasers) names.emplace(disc, list_file_name(b, kNde), kNde.record_length);
-  if (kind == 4 || kind == 7) pages.emplace(disc, list_file_name(b, kApr), kApr.record_length);
-  if (kind == 7 || (kind == 4 && b.album_entry >= 1)) {
+  if (kind == ListName::AlbumPages || kind == ListName::Albums)
+    pages.emplace(disc, list_file_name(b, kApr), kApr.record_length);
+  if (kind == ListName::Albums || (kind == ListName::AlbumPages && b.album_entry >= 1)) {
     index.emplace(disc, list_file_name(b, kAde), kAde.record_length);
   }
-  RecordFile* list = kind == 4 ? &*pages : kind == 7 ? &*index : nullptr;
+  RecordFile* list = kind == ListName::AlbumPages ? &*pages
+                     : kind == ListName::Albums   ? &*index
+                                                  : nullptr;
   if (list == nullptr) {
     other.emplace(disc, list_file_name(b, *ed.kind.layout), ed.kind.layout->record_length);
     list = &*other;
@@ -234,7 +237,7 @@ Status save(Editor& ed) {
   records.reserve(static_cast<std::size_t>(ed.count));
   std::array<int, 16> totals{};
   for (int i = 1; i <= ed.count; ++i) {
-    if (kind != 4) {
+    if (kind != ListName::AlbumPages) {
       if (const auto stored = ed.entries.untouched(static_cast<std::size_t>(i))) {
         records.push_back(*stored);
         continue;
@@ -242,19 +245,19 @@ Status save(Editor& ed) {
     }
     const Entry& e = ed.entries[static_cast<std::size_t>(i)];
     if (e.deleted) {
-      if (kind == 7) {
+      if (kind == ListName::Albums) {
         const long album = whole_part(e.cols[4]);
         if (album >= 1 && album <= 6) free_album_block(*pages, static_cast<int>(album));
       }
       continue;
     }
     records.push_back(encoded.emplace_back(encode(*ed.kind.layout, to_record(ed, e))));
-    if (kind == 4 && e.size >= 1 && e.size <= kMaxSizes) {
+    if (kind == ListName::AlbumPages && e.size >= 1 && e.size <= kMaxSizes) {
       totals[static_cast<std::size_t>(e.size)] += static_cast<int>(whole_part(e.cols[0]));
     }
   }
   write_list(*list, *ed.kind.layout, first_record(ed), records);
-  if (kind == 4 && b.album_entry >= 1) {
+  if (kind == ListName::AlbumPages && b.album_entry >= 1) {
     update_album_index_entry(*index, b.album_entry, decimal_text(static_cast<long>(records.size())),
                              print_contents(totals, ed.sizes));
   }

@@ -25,11 +25,11 @@ constexpr Reference kFolioUsers[] = {{&kGde, gde::folio}};
 
 std::span<const Reference> users_of(const ListKind& kind) {
   switch (kind.kind) {
-    case 1:
+    case ListName::Sizes:
       return kSizeUsers;
-    case 9:
+    case ListName::PackageTable:
       return kProductUsers;
-    case 10:
+    case ListName::FolioTable:
       return kFolioUsers;
     default:
       return {};

@@ -104,7 +104,7 @@ void show_full_list(Editor& ed) {
   ed.console.beep();
   // A full account directory is not the end: more accounts go on another disc.
   ed.console.write(
-      ed.kind.kind == 5
+      ed.kind.kind == ListName::Accounts
           ? "MAX. ENTRY COUNT REACHED  -  MORE ACCOUNTS ON A NEW DISC: ZEMBRA --LIBRARY "
           : "MAX. ENTRY COUNT REACHED  -  NO MORE ADDITIONS ");
   ed.console.line_end();

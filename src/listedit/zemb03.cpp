@@ -42,7 +42,7 @@ ProgramName run(HandOverBlock& block, Machine& machine) {
   if (kind == nullptr) return ProgramName::ZEMB02;
 
   Editor ed(block, machine, *kind);
-  ed.max_entries = kind->kind == 5 ? account_limit(block) : kind->max_entries;
+  ed.max_entries = kind->kind == ListName::Accounts ? account_limit(block) : kind->max_entries;
   read_header_texts(ed);
   show_status_line(ed);
   {
@@ -54,7 +54,7 @@ ProgramName run(HandOverBlock& block, Machine& machine) {
   machine.console.write("ACCESSING ACCOUNT FILES ");
   load_lookups(ed);
   if (kind->proofs && ed.proof_count == 0) return auto_setup(ed);
-  if (kind->kind != 4) block.album_number = 1;
+  if (kind->kind != ListName::AlbumPages) block.album_number = 1;
   load_list(ed);
   prime_ditto(ed, ed.count);
 

@@ -10,9 +10,9 @@ namespace zembra::zemb04 {
 namespace {
 
 TEST(FormTables, PackedNumbersDecode) {
-  // Caret kind 0 is kind 4, piece count 0 is 14 pieces.
+  // Caret kind 0 is kind 4 (over the date), piece count 0 is 14 pieces.
   const FormField f = decode_field(607, 3020, 1008);
-  EXPECT_EQ(f.kind, 4);
+  EXPECT_EQ(f.kind, Carets::OverDate);
   EXPECT_EQ(f.row, 6);
   EXPECT_EQ(f.column, 7);
   EXPECT_EQ(f.type, 3);
@@ -21,7 +21,7 @@ TEST(FormTables, PackedNumbersDecode) {
   EXPECT_EQ(f.pieces, 14);
   EXPECT_EQ(f.record, 8);
   const FormField g = decode_field(11435, 2005, 13423);
-  EXPECT_EQ(g.kind, 1);
+  EXPECT_EQ(g.kind, Carets::OverBlank);
   EXPECT_EQ(g.row, 14);
   EXPECT_EQ(g.column, 35);
   EXPECT_EQ(g.first_piece, 13);
@@ -50,13 +50,14 @@ TEST(FormTables, StoragePlacesAreSound) {
         EXPECT_GE(f.first_piece, next_piece);
         next_piece = f.first_piece + f.pieces;
         last_record = f.record;
-        EXPECT_GE(f.kind, 1);
-        EXPECT_LE(f.kind, 4);
+        EXPECT_GE(static_cast<int>(f.kind), 1);
+        EXPECT_LE(static_cast<int>(f.kind), 4);
         EXPECT_GE(f.type, 1);
         EXPECT_LE(f.type, 3);
         EXPECT_LE(f.column + std::max(f.length, f.pieces * 5), 80);
       }
-      EXPECT_EQ(fields.back().kind == 3 || fields.back().kind == 1, true);
+      EXPECT_EQ(fields.back().kind == Carets::None || fields.back().kind == Carets::OverBlank,
+                true);
     }
   }
 }
@@ -69,9 +70,9 @@ TEST(FormTables, TimelinesKeepTwentyTasksOnMachineType2) {
     const auto fields = form_fields(table, 2);
     ASSERT_EQ(fields.size(), 20U);
     EXPECT_EQ(label_count(table, 2), 24);
-    EXPECT_EQ(fields[15].kind, 4);
-    EXPECT_EQ(fields[18].kind, 2);
-    EXPECT_EQ(fields[19].kind, 1);
+    EXPECT_EQ(fields[15].kind, Carets::OverDate);
+    EXPECT_EQ(fields[18].kind, Carets::OverNext);
+    EXPECT_EQ(fields[19].kind, Carets::OverBlank);
   }
   EXPECT_EQ(form_fields(*form_table(18), 2).size(), 32U);
   EXPECT_EQ(form_table(2), nullptr);
