@@ -29,7 +29,7 @@ def figure(b):
     if base == "SaveListWithFolderSync":
         return "ZEMB03 save, floor with one folder sync: " + label
     if base == "SaveListWithCommitFloor":
-        return "ZEMB03 save of two files, floor with the commit record and two folder syncs: " + label
+        return "ZEMB03 save of two files, floor with the commit record: " + label
     if base == "LeaveUnchangedList":
         return "ZEMB03 ESC on an unchanged list (nothing written): " + label
     if base == "KeyInField":

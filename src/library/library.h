@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/result.h"
+
 namespace zembra::library {
 
 // The disc name rule, the only way a typed name becomes a folder: 1 to 24 ASCII letters,
@@ -146,7 +148,8 @@ struct Opened {
   DiscEntry disc;
   int account = 0;
 };
-using OpenDisc = std::function<std::string(const DiscEntry& disc)>;
+// Opens the chosen disc for the session; a refusal's text is shown on the screen.
+using OpenDisc = std::function<Status(const DiscEntry& disc)>;
 std::optional<Opened> library_screen(Console& console, const std::filesystem::path& data,
                                      const ScreenSettings& settings, const OpenDisc& open);
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "common/console.h"
+#include "common/cursor.h"
 #include "common/keys.h"
 #include "common/line_input.h"
-#include "common/cursor.h"
 #include "common/text.h"
 #include "library/library.h"
 
@@ -228,9 +228,8 @@ class LibraryScreen {
   }
 
   std::optional<Opened> open(const DiscEntry& disc, int account) {
-    const std::string refused = open_(disc);
-    if (!refused.empty()) {
-      message_ = refused;
+    if (const Status opened = open_(disc); !opened) {
+      message_ = opened.error();
       return std::nullopt;
     }
     remember_disc(data_, disc.name);

@@ -103,31 +103,35 @@ int run_session(HandOverBlock& block, Screen& screen, Disc& disc, Destination& p
 
 // The disc of this session: the one named, the library's only one (the first start makes
 // the first-layout disc), or nothing when the library screen chooses.
-std::optional<library::DiscEntry> named_disc(const Options& options, std::string& error) {
+Result<std::optional<library::DiscEntry>> named_disc(const Options& options) {
   if (!options.disc.empty()) {
     auto found = library::find_disc(options.data, options.disc);
-    if (!found) error = "no disc \"" + options.disc + "\" in the library " + options.data.string();
-    return found;
+    if (!found) {
+      return Status::failure("no disc \"" + options.disc + "\" in the library " +
+                             options.data.string());
+    }
+    return std::optional(std::move(*found));
   }
-  if (options.library) return std::nullopt;
+  const std::optional<library::DiscEntry> none;
+  if (options.library) return none;
   const std::vector<library::DiscEntry> all = library::discs(options.data);
-  if (all.size() > 1) return std::nullopt;
-  return all.empty() ? library::DiscEntry{"default", options.data} : all.front();
+  if (all.size() > 1) return none;
+  return std::optional(all.empty() ? library::DiscEntry{"default", options.data} : all.front());
 }
 
 // The drive folder of a disc made if need be, and the session's lock on it.
-std::string lock_drive(const std::filesystem::path& root, const Options& options,
-                       std::optional<library::DriveLock>& lock) {
+Status lock_drive(const std::filesystem::path& root, const Options& options,
+                  std::optional<library::DriveLock>& lock) {
   const std::filesystem::path drive = root / std::string(1, options.drive_letter());
   std::error_code ec;
   std::filesystem::create_directories(drive, ec);
   if (ec || !std::filesystem::is_directory(drive)) {
-    return "cannot make the data folder " + drive.string() + ": " +
-           (ec ? ec.message() : "not a folder");
+    return Status::failure("cannot make the data folder " + drive.string() + ": " +
+                           (ec ? ec.message() : "not a folder"));
   }
   // A short wait: another station's library screen may be looking at the lock just now.
   lock.emplace(drive, std::chrono::milliseconds(500));
-  if (!lock->held()) return lock->error();
+  if (!lock->held()) return Status::failure(lock->error());
   return {};
 }
 
@@ -149,13 +153,14 @@ int main(int argc, char** argv) {
     return kSucceeded;
   }
 
-  std::string error;
-  const std::optional<library::DiscEntry> named = named_disc(options, error);
-  if (!error.empty()) return complain(error);
+  const Result<std::optional<library::DiscEntry>> disc_named = named_disc(options);
+  if (!disc_named) return complain(disc_named.error());
+  const std::optional<library::DiscEntry>& named = disc_named.value();
   std::optional<library::DriveLock> lock;
   if (named) {
-    error = lock_drive(named->root, options, lock);
-    if (!error.empty()) return complain(error);
+    if (const Status locked = lock_drive(named->root, options, lock); !locked) {
+      return complain(locked.error());
+    }
   } else {
     std::error_code ec;
     std::filesystem::create_directories(options.data, ec);
@@ -190,13 +195,14 @@ int main(int argc, char** argv) {
                                          options.settings.machine_type};
       chosen =
           library::library_screen(console, options.data, look, [&](const library::DiscEntry& disc) {
-            std::string refused = lock_drive(disc.root, options, lock);
-            if (!refused.empty() && lock && lock->holder()) {
-              refused =
-                  "DATA DISC IN USE BY ANOTHER SESSION: " + library::holder_text(*lock->holder());
+            Status locked = lock_drive(disc.root, options, lock);
+            if (locked) return locked;
+            if (lock && lock->holder()) {
+              locked = Status::failure("DATA DISC IN USE BY ANOTHER SESSION: " +
+                                       library::holder_text(*lock->holder()));
             }
-            if (!refused.empty()) lock.reset();
-            return refused;
+            lock.reset();
+            return locked;
           });
     } catch (const SessionEnded& ended) {
       terminal.reset();
@@ -224,9 +230,8 @@ int main(int argc, char** argv) {
   if (opened.account > 0) block.account_number = static_cast<std::int16_t>(opened.account);
 
   std::string fault;
-  const int status =
-      run_session(block, screen, disc, *printer, options.printer, start.first, std::move(terminal),
-                  fault);
+  const int status = run_session(block, screen, disc, *printer, options.printer, start.first,
+                                 std::move(terminal), fault);
   // The terminal is back as it was: now a fault can be told.
   if (!fault.empty()) std::fprintf(stderr, "zembra: %s\n", fault.c_str());
   return status;

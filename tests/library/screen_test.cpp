@@ -32,7 +32,7 @@ class LibraryScreenTest : public ::testing::Test {
     // A full disc.
     put_bytes(data() / "weddings" / "B" / "MASINT.ZEM", master("WEDDINGS 2026", "FULL"));
     put_bytes(data() / "weddings" / "B" / "CUSDIR.ZEM",
-        directory({"ALDER", "BIRCH", "CEDAR", "DOGWOOD"}));
+              directory({"ALDER", "BIRCH", "CEDAR", "DOGWOOD"}));
     // A new disc: no label, no accounts.
     fs::create_directories(data() / "portraits" / "B");
   }
@@ -46,7 +46,7 @@ class LibraryScreenTest : public ::testing::Test {
     try {
       return library_screen(console, data(), settings, [&](const DiscEntry& d) {
         tried_.push_back(d.name);
-        return refuse_;
+        return refuse_.empty() ? Status() : Status::failure(refuse_);
       });
     } catch (const test::ScriptEnded&) {
       return std::nullopt;
@@ -106,7 +106,8 @@ TEST_F(LibraryScreenTest, ListsEveryDiscWithLabelAccountsAndFreePlaces) {
 
 TEST_F(LibraryScreenTest, FreePlacesFollowTheDriveAndMachine) {
   for (const char* d : {"B", "C"}) {
-    put_bytes(data() / "weddings" / d / "CUSDIR.ZEM", directory({"ALDER", "BIRCH", "CEDAR", "DOGWOOD"}));
+    put_bytes(data() / "weddings" / d / "CUSDIR.ZEM",
+              directory({"ALDER", "BIRCH", "CEDAR", "DOGWOOD"}));
   }
   struct Case {
     char drive;
