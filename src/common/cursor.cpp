@@ -103,6 +103,22 @@ void to_row_start(Console& console, int row) {
   }
 }
 
+void to_next_row(Console& console) {
+  if (steered(console)) {
+    console.line_end();
+  } else {
+    go_to_row(console, console.screen().cursor_row + 1);
+  }
+}
+
+void clear_screen_alone(Console& console) {
+  if (steered(console)) {
+    console.write(kaypro::kClear);
+  } else {
+    console.clear_screen();
+  }
+}
+
 void blank_field(Console& console, int row, int width) {
   to_row_start(console, row);
   console.write(times(' ', width));

@@ -67,6 +67,11 @@ inline void rub_out(Console& console, int count) {
 }
 // Column 1 of the row; steered, it is the row the cursor stands on (a carriage return).
 void to_row_start(Console& console, int row);
+// Column 1 of the row below the cursor (steered: a line end).
+void to_next_row(Console& console);
+// The screen cleared and the cursor home; steered, the clear byte without the line end the
+// set-up's picture follows it with.
+void clear_screen_alone(Console& console);
 // The first width columns of the row blanked, the cursor left at the row's start. Steered,
 // it is the row the cursor stands on.
 void blank_field(Console& console, int row, int width);

@@ -1,4 +1,5 @@
 // The command prompt and the commands: paging, add, edit, insert, delete, leaving.
+#include "common/cursor.h"
 #include "common/report_screen.h"
 #include "listedit/editor.h"
 
@@ -116,7 +117,7 @@ Next edit_from_current(Editor& ed) {
     const Typed t = type_entry(ed, ed.current, ed.row, ed.current == ed.last);
     if (!t.complete) return command_next(t.command);
     if (ed.kind.kind == ListName::Albums) return album_chosen(ed, false);
-    next_row(ed);
+    to_next_row(ed.console);
     ed.current += 1;
     if (ed.current > ed.last) ed.current = ed.first;
   }
@@ -248,7 +249,7 @@ Next add(Editor& ed) {
     const Typed t = type_entry(ed, ed.current, ed.row, true);
     if (!t.complete) return command_next(t.command);
     if (ed.kind.kind == ListName::Albums) return album_chosen(ed, true);
-    next_row(ed);
+    to_next_row(ed.console);
     ed.current += 1;
     ed.count += 1;
     if (ed.count >= ed.max_entries) {
@@ -274,7 +275,7 @@ Next leave(Editor& ed, int key) {
     b.account_number = -1;
     return hand_to(ProgramName::ZEMB02);
   }
-  clear_whole_screen(ed);
+  clear_screen_alone(ed.console);
   go_to_row(ed.console, 10);  // a row of the cleared screen, not of the picture
   ed.console.write(blanks(25) + "DATA INIT/ENTRY FILES BEING SAVED ");
   const Status saved = unchanged(ed) ? Status{} : save(ed);

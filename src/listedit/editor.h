@@ -113,11 +113,9 @@ struct Editor {
 // Screen operations by machine type (terminal.cpp). Rows are the picture's rows, counted
 // as on machine type 1.
 void go_row(Editor& ed, int row);
-void next_row(Editor& ed);
 void clear_message_row(Editor& ed);
 void clear_entry_row(Editor& ed);
 void blank_rows(Editor& ed, int from, int to);
-void clear_whole_screen(Editor& ed);
 void show_status_line(Editor& ed);
 void write_blanks_to(Editor& ed, int column);
 void left(Editor& ed, int times);

@@ -12,14 +12,6 @@ void go_row(Editor& ed, int row) {
   go_to_row(ed.console, picture_row(ed.console, row));
 }
 
-void next_row(Editor& ed) {
-  if (steered(ed.console)) {
-    ed.console.line_end();
-  } else {
-    go_to_row(ed.console, ed.console.screen().cursor_row + 1);
-  }
-}
-
 // Steered, the row the cursor stands on, as wide as the kind's rows; otherwise the 55 columns
 // a message takes.
 void clear_message_row(Editor& ed) {
@@ -41,15 +33,6 @@ void blank_rows(Editor& ed, int from, int to) {
       go_to_row(c, r);
       c.write(blanks(static_cast<std::size_t>(ed.kind.blank_width)));
     }
-  }
-}
-
-// Steered, the clear byte alone: the picture's line end does not follow it here.
-void clear_whole_screen(Editor& ed) {
-  if (steered(ed.console)) {
-    ed.console.write(kaypro::kClear);
-  } else {
-    ed.console.clear_screen();
   }
 }
 
@@ -91,7 +74,7 @@ void show_page(Editor& ed) {
     std::string line = entry_line(ed, i);
     line.resize(static_cast<std::size_t>(ed.kind.blank_width), ' ');
     ed.console.write(line);
-    next_row(ed);
+    to_next_row(ed.console);
   }
   if (ed.mode != Mode::View) return;
   const int shown = ed.last >= ed.first ? ed.last - ed.first + 1 : 0;

@@ -82,6 +82,12 @@ TEST(Cursor, EveryOperationOnBothMachines) {
        "     ......."},
       {"blank_field", 2, [](Console& c) { blank_field(c, 4, 5); }, 9, 7, 9, 1, "\r     \r", 9,
        "     ......."},
+      {"to_next_row", 1, [](Console& c) { to_next_row(c); }, 9, 7, 10, 1, "", 0, ""},
+      {"to_next_row", 2, [](Console& c) { to_next_row(c); }, 9, 7, 10, 1, "\r\n", 0, ""},
+      {"clear_screen_alone", 1, [](Console& c) { clear_screen_alone(c); }, 9, 7, 1, 1, "", 1,
+       "            "},
+      {"clear_screen_alone", 2, [](Console& c) { clear_screen_alone(c); }, 9, 7, 1, 1, "\x1a", 1,
+       "            "},
       {"clear_screen", 1, [](Console& c) { c.clear_screen(); }, 9, 7, 1, 1, "", 1, "            "},
       {"clear_screen", 2, [](Console& c) { c.clear_screen(); }, 9, 7, 2, 1, "\x1a\r\n", 1,
        "            "},
@@ -101,7 +107,7 @@ TEST(Cursor, EveryOperationOnBothMachines) {
     }
     // Every other row stands as it was.
     for (int r = 1; r <= Screen::kRows; ++r) {
-      if (r != k.row && k.name != std::string("clear_screen")) {
+      if (r != k.row && !std::string(k.name).starts_with("clear_screen")) {
         EXPECT_EQ(m.screen.text(r, 1, 12), no_mark) << "row " << r;
       }
     }
