@@ -103,6 +103,20 @@ void to_row_start(Console& console, int row) {
   }
 }
 
+void write_under(Console& console, int row, int column, std::string_view text, AfterUnder after) {
+  const int width = static_cast<int>(text.size());
+  if (steered(console)) {
+    down(console, 1);
+    console.write(text);
+    up(console, 1);
+    if (after == AfterUnder::AtStart) left(console, width);
+    return;
+  }
+  go_to(console, row + 1, column);
+  console.write(text);
+  go_to(console, row, after == AfterUnder::AtStart ? column : column + width);
+}
+
 void to_next_row(Console& console) {
   if (steered(console)) {
     console.line_end();

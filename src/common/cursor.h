@@ -5,6 +5,7 @@
 // move the cursor through these operations; where a screen differs by machine it reads
 // the machine's layout below instead of asking for the machine type.
 
+#include <cstdint>
 #include <string_view>
 
 #include "common/console.h"
@@ -65,6 +66,12 @@ inline void rub_out(Console& console, int count) {
   static constexpr char kOne[] = {kStepLeft, ' ', kStepLeft};
   for (int n = 0; n < count; ++n) console.write(std::string_view(kOne, sizeof kOne));
 }
+// Text on the row under a field that starts at (row, column), the cursor on the field's
+// first character, then back on the field's row: at its first character, or just after the
+// text's width. Steered: a line feed, the text, an up byte (and steps left to the start).
+enum class AfterUnder : std::uint8_t { AtStart, AtEnd };
+void write_under(Console& console, int row, int column, std::string_view text,
+                 AfterUnder after = AfterUnder::AtStart);
 // Column 1 of the row; steered, it is the row the cursor stands on (a carriage return).
 void to_row_start(Console& console, int row);
 // Column 1 of the row below the cursor (steered: a line end).

@@ -277,14 +277,7 @@ void FormEditor::show_carets(std::size_t i) {
   const FormField& f = field(i);
   place_cursor(i);
   if (f.kind == Carets::None) return;
-  to_caret_line(i);
-  console_.write(repeat('^', static_cast<std::size_t>(f.length)));
-  if (steered(console_)) {
-    up(console_, 1);
-    left(console_, f.length);
-  } else {
-    go_to(console_, f.row, f.column + 1);
-  }
+  write_under(console_, f.row, f.column + 1, repeat('^', static_cast<std::size_t>(f.length)));
 }
 
 // Leaving with nothing typed: what the typing erased is shown again.

@@ -47,33 +47,13 @@ struct FieldPlace {
 };
 
 void draw_marker(Editor& ed, const FieldPlace& at) {
-  Console& c = ed.console;
-  const std::string marker = repeat('^', static_cast<std::size_t>(at.width));
-  if (steered(c)) {
-    down(c, 1);
-    c.write(marker);
-    up(c, 1);
-    zembra::left(c, at.width);
-    return;
-  }
-  go_to(c, at.row + 1, at.column);
-  c.write(marker);
-  go_to(c, at.row, at.column);
+  write_under(ed.console, at.row, at.column, repeat('^', static_cast<std::size_t>(at.width)));
 }
 
 void restore_marker_row(Editor& ed, const FieldPlace& at) {
-  Console& c = ed.console;
   const auto w = static_cast<std::size_t>(at.width);
-  const std::string under = at.below ? fit(*at.below, w) : blanks(w);
-  if (steered(c)) {
-    down(c, 1);
-    c.write(under);
-    up(c, 1);
-    return;
-  }
-  go_to(c, at.row + 1, at.column);
-  c.write(under);
-  go_to(c, at.row, at.column + at.width);
+  write_under(ed.console, at.row, at.column, at.below ? fit(*at.below, w) : blanks(w),
+              AfterUnder::AtEnd);
 }
 
 // Keys until one ends the field; the ditto slot follows what is typed (DEL leaves it).
