@@ -103,18 +103,28 @@ void to_row_start(Console& console, int row) {
   }
 }
 
-void write_under(Console& console, int row, int column, std::string_view text, AfterUnder after) {
-  const int width = static_cast<int>(text.size());
+void to_under(Console& console, int row, int column) {
   if (steered(console)) {
     down(console, 1);
-    console.write(text);
-    up(console, 1);
-    if (after == AfterUnder::AtStart) left(console, width);
-    return;
+  } else {
+    go_to(console, row + 1, column);
   }
-  go_to(console, row + 1, column);
+}
+
+void back_from_under(Console& console, int row, int column, int written, AfterUnder after) {
+  const bool to_start = after == AfterUnder::AtStart;
+  if (steered(console)) {
+    up(console, 1);
+    if (to_start) left(console, written);
+  } else {
+    go_to(console, row, to_start ? column : column + written);
+  }
+}
+
+void write_under(Console& console, int row, int column, std::string_view text, AfterUnder after) {
+  to_under(console, row, column);
   console.write(text);
-  go_to(console, row, after == AfterUnder::AtStart ? column : column + width);
+  back_from_under(console, row, column, static_cast<int>(text.size()), after);
 }
 
 void to_next_row(Console& console) {

@@ -66,10 +66,14 @@ inline void rub_out(Console& console, int count) {
   static constexpr char kOne[] = {kStepLeft, ' ', kStepLeft};
   for (int n = 0; n < count; ++n) console.write(std::string_view(kOne, sizeof kOne));
 }
-// Text on the row under a field that starts at (row, column), the cursor on the field's
-// first character, then back on the field's row: at its first character, or just after the
-// text's width. Steered: a line feed, the text, an up byte (and steps left to the start).
+// Under a field that starts at (row, column): from the field's first character to the
+// place under it (steered: a line feed), and from there, after `written` characters, back
+// on the field's row (steered: an up byte, and steps left to the start).
 enum class AfterUnder : std::uint8_t { AtStart, AtEnd };
+void to_under(Console& console, int row, int column);
+void back_from_under(Console& console, int row, int column, int written,
+                     AfterUnder after = AfterUnder::AtStart);
+// The three in one: text under the field, then back on its row.
 void write_under(Console& console, int row, int column, std::string_view text,
                  AfterUnder after = AfterUnder::AtStart);
 // Column 1 of the row; steered, it is the row the cursor stands on (a carriage return).

@@ -176,11 +176,7 @@ void FormEditor::place_cursor(std::size_t i) {
 // From the field's first character to the carets' row under it.
 void FormEditor::to_caret_line(std::size_t i) {
   const FormField& f = field(i);
-  if (steered(console_)) {
-    down(console_, 1);
-  } else {
-    go_to(console_, f.row + 1, f.column + 1);
-  }
+  to_under(console_, f.row, f.column + 1);
 }
 
 // Steered, the first clear finds the cursor on the message row, where the set-up left it.
@@ -318,12 +314,7 @@ void FormEditor::back_out(std::size_t i) {
   restore_if_erased(i);
   const int written = remove_carets(i);
   if (f.kind != Carets::OverDate) return;
-  if (steered(console_)) {
-    left(console_, written);
-    up(console_, 1);
-  } else {
-    go_to(console_, f.row, f.column + 1);
-  }
+  back_from_under(console_, f.row, f.column + 1, written);
   console_.write(shown(values_[i]));
 }
 
