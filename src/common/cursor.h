@@ -73,7 +73,7 @@ enum class AfterUnder : std::uint8_t { AtStart, AtEnd };
 void to_under(Console& console, int row, int column);
 void back_from_under(Console& console, int row, int column, int written,
                      AfterUnder after = AfterUnder::AtStart);
-// The three in one: text under the field, then back on its row.
+// Both, with the text written under the field between them.
 void write_under(Console& console, int row, int column, std::string_view text,
                  AfterUnder after = AfterUnder::AtStart);
 // Column 1 of the row; steered, it is the row the cursor stands on (a carriage return).
