@@ -136,17 +136,14 @@ void Disc::make_folders(const std::string& path) {
   }
 }
 
-bool Disc::sync_folder(const std::string& folder) const {
+int Disc::sync_folder(const std::string& folder) const {
   const int fd = fs_->open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-  if (fd < 0) return false;
-  int r = fs_->fsync(fd);
+  if (fd < 0) return errno;
+  const int code = fs_->fsync(fd) == 0 ? 0 : errno;
+  fs_->close(fd);
   // Some file systems (certain network and FUSE ones) refuse to sync a folder at all: they
   // keep their entries by other means, so EINVAL there is no lost rename.
-  if (r != 0 && errno == EINVAL) r = 0;
-  const int code = errno;
-  fs_->close(fd);
-  errno = code;
-  return r == 0;
+  return code == EINVAL ? 0 : code;
 }
 
 Result<std::string> Disc::stage(std::string_view name, std::string_view bytes, bool durable) {
@@ -198,14 +195,12 @@ Status Disc::rename_into_place(std::string_view name, const std::string& staged)
   return {};
 }
 
-bool Disc::write_record(const std::string& path, std::string_view text) {
+int Disc::write_record(const std::string& path, std::string_view text) {
   const int fd = fs_->open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = write_all(*fs_, fd, text) && fs_->fsync(fd) == 0;
-  const int code = errno;
-  ok = fs_->close(fd) == 0 && ok;
-  if (!ok) errno = code;
-  return ok;
+  if (fd < 0) return errno;
+  int code = write_all(*fs_, fd, text) && fs_->fsync(fd) == 0 ? 0 : errno;
+  if (fs_->close(fd) != 0 && code == 0) code = errno;
+  return code;
 }
 
 Status Disc::replace(std::string_view name, std::string_view bytes) {
@@ -226,9 +221,11 @@ Status Disc::replace(std::string_view name, std::string_view bytes) {
     fs_->unlink(staged.value().c_str());
     return moved;
   }
-  if (durable && !sync_folder(folder_of(staged.value()))) {
+  if (durable) {
     // The rename may not have reached the disc: the save is not made.
-    return failure("CANNOT SYNC", name, errno);
+    if (const int code = sync_folder(folder_of(staged.value())); code != 0) {
+      return failure("CANNOT SYNC", name, code);
+    }
   }
   return {};
 }
@@ -260,10 +257,10 @@ Status Disc::replace_all(const std::vector<std::pair<std::string, std::string>>&
     }
   }
   // The record and the new files' entries reach the disc before the first rename.
-  bool ok = write_record(record, commit_record_text(entries));
-  for (std::size_t i = 0; ok && i < folders.size(); ++i) ok = sync_folder(folders[i]);
-  if (!ok) {
-    const Status refused = failure("CANNOT SAVE", files.front().first, errno);
+  int code = write_record(record, commit_record_text(entries));
+  for (std::size_t i = 0; code == 0 && i < folders.size(); ++i) code = sync_folder(folders[i]);
+  if (code != 0) {
+    const Status refused = failure("CANNOT SAVE", files.front().first, code);
     fs_->unlink(record.c_str());
     drop_staged();
     return refused;
@@ -283,8 +280,9 @@ Status Disc::replace_all(const std::vector<std::pair<std::string, std::string>>&
   }
   // The renames in the other folders last before the record goes.
   for (const std::string& folder : folders) {
-    if (folder != home && !sync_folder(folder)) {
-      return failure("CANNOT SYNC", files.front().first, errno);
+    if (folder == home) continue;
+    if (const int failed = sync_folder(folder); failed != 0) {
+      return failure("CANNOT SYNC", files.front().first, failed);
     }
   }
   // Not synced: the save stands from the moment the record did. A crash that brings the
@@ -331,14 +329,14 @@ void Disc::settle(const std::string& folder) const {
       folders.insert(folder_of(to));
     }
     for (const std::string& f : folders) {
-      if (f != folder && !sync_folder(f)) return;
+      if (f != folder && sync_folder(f) != 0) return;
     }
   } else if (entries) {
     for (const CommitEntry& e : *entries) {
       if (const auto path = path_text(e.name)) fs_->unlink((*path + ".new").c_str());
     }
   }
-  if (fs_->unlink(record.c_str()) == 0 && sync_folder(folder)) unsettled_.erase(folder);
+  if (fs_->unlink(record.c_str()) == 0 && sync_folder(folder) == 0) unsettled_.erase(folder);
 }
 
 void Disc::remove_leftovers(std::string_view drive_prefix) {

@@ -78,11 +78,12 @@ class Disc {
   // The bytes at path (at most `most`); 0, or errno, or kNotRegular.
   int read_path(const std::string& path, std::size_t most, std::string& bytes) const;
   void make_folders(const std::string& path);
-  bool sync_folder(const std::string& folder) const;
+  // The system calls' own answer, as read_path gives it: 0, or the error number.
+  [[nodiscard]] int sync_folder(const std::string& folder) const;
   // Write (and with durable, sync) name's new bytes beside it; the temporary path.
   Result<std::string> stage(std::string_view name, std::string_view bytes, bool durable);
   Status rename_into_place(std::string_view name, const std::string& staged);
-  bool write_record(const std::string& path, std::string_view text);
+  [[nodiscard]] int write_record(const std::string& path, std::string_view text);
   // Finish or undo the save whose commit record stands in this folder.
   void settle(const std::string& folder) const;
   void settle_all() const;

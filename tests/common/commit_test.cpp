@@ -144,7 +144,9 @@ TEST(CommitSave, AFailureAtEveryStepIsToldAndTheSaveCanBeMadeAgain) {
     // and a start clears the record.
     EXPECT_EQ(saved, what == "unlink B/COMMIT") << what;
     if (!saved) {
-      EXPECT_FALSE(status.error().empty()) << what;
+      // The step's own error, not one left over from a later call.
+      EXPECT_NE(status.error().find("Input/output error"), std::string::npos)
+          << what << ": " << status.error();
     }
     if (n < 8) {
       EXPECT_EQ(on_disc(dir.path()), kOld) << what;
