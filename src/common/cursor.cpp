@@ -127,6 +127,21 @@ void write_under(Console& console, int row, int column, std::string_view text, A
   back_from_under(console, row, column, static_cast<int>(text.size()), after);
 }
 
+void blank_rows(Console& console, int from, int to, int width) {
+  if (steered(console)) {
+    for (int r = from; r <= to; ++r) {
+      blank_field(console, r, width);
+      console.line_end();
+    }
+    return;
+  }
+  for (int r = from; r <= to; ++r) {
+    go_to_row(console, r);
+    console.write(times(' ', width));
+  }
+  go_to_row(console, to + 1);
+}
+
 void to_next_row(Console& console) {
   if (steered(console)) {
     console.line_end();

@@ -78,6 +78,10 @@ void write_under(Console& console, int row, int column, std::string_view text,
                  AfterUnder after = AfterUnder::AtStart);
 // Column 1 of the row; steered, it is the row the cursor stands on (a carriage return).
 void to_row_start(Console& console, int row);
+// Rows from..to blanked over their first width columns, the cursor then at column 1 of the
+// row after them. Steered, they are the rows from the one the cursor stands on, each left
+// with a line end.
+void blank_rows(Console& console, int from, int to, int width);
 // Column 1 of the row below the cursor (steered: a line end).
 void to_next_row(Console& console);
 // The screen cleared and the cursor home; steered, the clear byte without the line end the

@@ -24,16 +24,7 @@ void clear_entry_row(Editor& ed) {
 }
 
 void blank_rows(Editor& ed, int from, int to) {
-  Console& c = ed.console;
-  for (int r = from; r <= to; ++r) {
-    if (steered(c)) {
-      blank_field(c, r, ed.kind.blank_width);
-      c.line_end();
-    } else {
-      go_to_row(c, r);
-      c.write(blanks(static_cast<std::size_t>(ed.kind.blank_width)));
-    }
-  }
+  zembra::blank_rows(ed.console, from, to, ed.kind.blank_width);
 }
 
 // The last row on both machines, below the picture: over the third legend line on the

@@ -54,18 +54,9 @@ void show_purchaser(Console& console, const OrderGroups& summary, const Purchase
   show_rows(console, {kFirstRow, RowReach::ByLineEnds}, shown, [&](int i) {
     return screen_row(summary, summary.line(group, static_cast<std::size_t>(i)));
   });
-  // The rows below them blanked down to the message line, where the prompt goes: steered,
-  // the cursor runs on from row to row.
-  const bool runs_on = steered(console);
-  for (int r = kFirstRow + shown; r <= kLastRow; ++r) {
-    if (!runs_on) go_to_row(console, r);
-    console.write(blank_row());
-    if (runs_on) {
-      to_row_start(console, r);
-      console.line_end();
-    }
-  }
-  if (!runs_on) go_to_row(console, kMessageRow);
+  // The rows below them blanked down to the message line, where the prompt goes.
+  static_assert(kLastRow + 1 == kMessageRow);
+  blank_rows(console, kFirstRow + shown, kLastRow, static_cast<int>(blank_row().size()));
   console.write("ENTER COMMAND?");
 }
 
