@@ -4,33 +4,16 @@
 #include <fstream>
 
 #include "library/library.h"
+#include "library_fixture.h"
 #include "support/files.h"
 #include "support/test_machine.h"
 
 namespace zembra::library {
 namespace {
 
+using fixture::directory;
+using fixture::purchasers;
 using zembra::test::put_bytes;
-
-std::string record(char status, const std::string& text, std::size_t length) {
-  std::string r(length, ' ');
-  r[0] = status;
-  r.replace(1, std::min(text.size(), length - 1), text.substr(0, length - 1));
-  return r;
-}
-
-// A customer directory of these names (record n: account n; "" for a record not in use).
-std::string directory(const std::vector<std::string>& names) {
-  std::string bytes;
-  for (const auto& n : names) bytes += record(n.empty() ? '\0' : '\x09', n, 66);
-  return bytes;
-}
-
-std::string purchasers(const std::vector<std::string>& names) {
-  std::string bytes;
-  for (const auto& n : names) bytes += record('\x09', n, 11);
-  return bytes + record('\xff', "", 11);
-}
 
 class Find : public ::testing::Test {
  protected:
@@ -84,7 +67,7 @@ TEST_F(Find, TheDriveAndFunctionOfTheFiles) {
 
 TEST_F(Find, DamagedDiscIsSkippedAndNamed) {
   const auto& d = dir_.path();
-  put_bytes(d / "broken" / "B" / "CUSDIR.ZEM", std::string(70, 'x'));         // not whole records
+  put_bytes(d / "broken" / "B" / "CUSDIR.ZEM", std::string(70, 'x'));   // not whole records
   std::filesystem::create_directories(d / "odd" / "B" / "CUSDIR.ZEM");  // a folder
   put_bytes(d / "partly" / "B" / "CUSDIR.ZEM", directory({"SMITHERS"}));
   std::filesystem::create_directories(d / "partly" / "B" / "NDE01.ZEM");
