@@ -133,6 +133,7 @@ DriveLock::DriveLock(const std::filesystem::path& drive_folder, std::chrono::mil
     return;
   }
   if (e == EWOULDBLOCK) {
+    busy_ = true;
     holder_ = parse_holder(read_fd(fd_));
     error_ = "DATA DISC IN USE BY ANOTHER SESSION: " + drive_folder.string();
     if (holder_) error_ += " (" + holder_text(*holder_) + ")";
@@ -150,6 +151,7 @@ DriveLock::~DriveLock() {
 DriveLock::DriveLock(DriveLock&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       unlocked_(std::exchange(other.unlocked_, false)),
+      busy_(std::exchange(other.busy_, false)),
       holder_(std::move(other.holder_)),
       error_(std::move(other.error_)) {}
 
@@ -158,6 +160,7 @@ DriveLock& DriveLock::operator=(DriveLock&& other) noexcept {
     if (fd_ >= 0) ::close(fd_);
     fd_ = std::exchange(other.fd_, -1);
     unlocked_ = std::exchange(other.unlocked_, false);
+    busy_ = std::exchange(other.busy_, false);
     holder_ = std::move(other.holder_);
     error_ = std::move(other.error_);
   }
@@ -192,6 +195,7 @@ DiscLock::DiscLock(const std::filesystem::path& disc_root, std::chrono::millisec
     if (!std::filesystem::is_directory(folder, ec)) continue;
     DriveLock lock(folder, wait);
     if (!lock.held()) {
+      busy_ = lock.busy();
       holder_ = lock.holder();
       error_ = lock.error();
       locks_.clear();

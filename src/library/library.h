@@ -52,12 +52,15 @@ class DriveLock {
   DriveLock& operator=(const DriveLock&) = delete;
 
   bool held() const { return fd_ >= 0 || unlocked_; }
+  // Not held because a session holds it (worth waiting for), not because it cannot be had.
+  bool busy() const { return busy_; }
   const std::optional<LockHolder>& holder() const { return holder_; }
   const std::string& error() const { return error_; }
 
  private:
   int fd_ = -1;
   bool unlocked_ = false;  // a read-only disc without a lock file: nothing to lock
+  bool busy_ = false;
   std::optional<LockHolder> holder_;
   std::string error_;
 };
@@ -67,12 +70,14 @@ class DiscLock {
  public:
   DiscLock(const std::filesystem::path& disc_root, std::chrono::milliseconds wait);
   bool held() const { return held_; }
+  bool busy() const { return busy_; }                                  // as DriveLock's
   const std::optional<LockHolder>& holder() const { return holder_; }  // of the first refusal
   const std::string& error() const { return error_; }
 
  private:
   std::vector<DriveLock> locks_;
   bool held_ = false;
+  bool busy_ = false;
   std::optional<LockHolder> holder_;
   std::string error_;
 };

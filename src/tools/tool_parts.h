@@ -118,7 +118,8 @@ std::string lock_refused(std::string_view disc, const std::string& error,
                          const std::optional<library::LockHolder>& holder);
 
 // A disc's or a drive's lock (library::DiscLock, library::DriveLock), waited for up to
-// `wait` in short turns, the progress line saying meanwhile what is waited for.
+// `wait` in short turns while a session holds it, the progress line saying meanwhile what
+// is waited for; a lock that cannot be had at all is not tried again.
 template <class Lock>
 Lock take_lock(Call& call, const std::filesystem::path& where, const std::string& disc,
                std::chrono::milliseconds wait) {
@@ -129,7 +130,7 @@ Lock take_lock(Call& call, const std::filesystem::path& where, const std::string
     const auto left =
         std::chrono::duration_cast<milliseconds>(end - std::chrono::steady_clock::now());
     Lock lock(where, std::clamp(left, milliseconds(0), kTurn));
-    if (lock.held() || left <= kTurn) return lock;
+    if (lock.held() || !lock.busy() || left <= kTurn) return lock;
     call.step("waiting for disc " + disc + ", open in a session");
   }
 }

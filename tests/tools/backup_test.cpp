@@ -232,6 +232,19 @@ TEST_F(Library, AnOpenDiscIsWaitedForThenSkippedAndSaidSo) {
   EXPECT_FALSE(fs::exists(data() / "other.tar.xz"));
 }
 
+// A lock that cannot be had at all (its file cannot be opened) is told at once: the wait is
+// for a session to close the disc, not for a file that will not open.
+TEST_F(Library, ALockThatCannotBeHadIsNotWaitedFor) {
+  fs::create_directories(data() / "B" / "LOCK");  // a folder where the lock file goes
+  const auto start = std::chrono::steady_clock::now();
+  const auto r = backup({"--wait", "5"});
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("cannot open the lock file"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("waiting for disc"), std::string::npos) << r.err;
+  EXPECT_LT(took, std::chrono::seconds(2));
+}
+
 TEST_F(Library, TheDefaultFileIsDatedInTheBackupsFolderAndNeverOverwritten) {
   const auto first = tool({"backup", "--data", data().string(), "--disc", "weddings"});
   const auto second = tool({"backup", "--data", data().string(), "--disc", "weddings"});
