@@ -12,8 +12,10 @@ namespace zembra::library {
 namespace {
 
 constexpr std::string_view kDefault = "default";
-constexpr std::array<std::string_view, 6> kReserved = {"A",       "B",       "C",
-                                                       "PRINTER", "backups", kDefault};
+// The drives, the print job folder, the backups, the default disc and the note of the last
+// disc opened stand beside the discs in the library folder.
+constexpr std::array<std::string_view, 7> kReserved = {"A",       "B",      "C",       "PRINTER",
+                                                       "backups", kDefault, "LASTDISC"};
 
 char lower(char c) {
   return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -17,8 +17,8 @@
 namespace zembra::library {
 
 // The disc name rule, the only way a typed name becomes a folder: 1 to 24 ASCII letters,
-// digits, '-' or '_', the first a letter or digit; never a drive, PRINTER, backups or
-// default (in any case).
+// digits, '-' or '_', the first a letter or digit; never a drive, PRINTER, backups,
+// default or LASTDISC (in any case).
 bool valid_disc_name(std::string_view name);
 
 struct DiscEntry {

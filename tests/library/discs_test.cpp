@@ -37,6 +37,7 @@ TEST(DiscName, Rule) {
       {"Backups", false},
       {"DEFAULT", false},
       {"defaults", true},
+      {"LastDisc", false},  // the library's note of the last disc opened
   };
   for (const Case& c : cases) EXPECT_EQ(valid_disc_name(c.name), c.valid) << c.name;
 }
