@@ -19,16 +19,10 @@ RecordList list_of(Disc& disc, const HandOverBlock& block, const Layout& layout,
 // The format letters of the live run of the proof directory, without decoding every
 // proof: a report that shows formats looks at this one letter of each.
 std::vector<char> proof_formats(Disc& disc, const HandOverBlock& block) {
-  const RecordFile file(disc, list_file_name(block, kIde), kIde.record_length);
-  const std::size_t at = kIde.offsets[ide::format];
+  const RecordList proofs = list_of(disc, block, kIde, kMaxProofs);
   std::vector<char> letters;
-  letters.reserve(static_cast<std::size_t>(std::min(kMaxProofs, file.record_count())));
-  for (int r = 1; r <= kMaxProofs; ++r) {
-    const std::string_view bytes = file.bytes_of(r);
-    if (bytes.empty() || static_cast<std::uint8_t>(bytes[0]) != kLive) break;
-    // A short record reads as if filled with blanks.
-    letters.push_back(at < bytes.size() ? bytes[at] : ' ');
-  }
+  letters.reserve(proofs.size());
+  for (const RecordView proof : proofs) letters.push_back(proof.text(ide::format)[0]);
   return letters;
 }
 
@@ -45,9 +39,10 @@ AccountData read_account(Disc& disc, const HandOverBlock& block, const Lists& li
   if (lists.proofs) data.proofs = list_of(disc, block, kIde, kMaxProofs);
   if (lists.proof_formats) data.proof_formats = proof_formats(disc, block);
   if (lists.photos) data.photos = list_of(disc, block, kFde, kPhotoRecords);
-  if (lists.folio_purchases) data.folio_purchases = list_of(disc, block, kGde, 75);
-  if (lists.product_purchases) data.product_purchases = list_of(disc, block, kPde, 80);
-  if (lists.payments) data.payments = list_of(disc, block, kMde, 50);
+  if (lists.folio_purchases) data.folio_purchases = list_of(disc, block, kGde, kMaxFolioPurchases);
+  if (lists.product_purchases)
+    data.product_purchases = list_of(disc, block, kPde, kMaxPackagePurchases);
+  if (lists.payments) data.payments = list_of(disc, block, kMde, kMaxPayments);
   if (!lists.albums) return data;
 
   const RecordFile index(disc, list_file_name(block, kAde), kAde.record_length);

@@ -53,14 +53,15 @@ std::optional<std::string> Disc::path_text(std::string_view name) const {
   for (char c : stem) {
     if (!name_char(c)) return std::nullopt;
   }
-  // root / drive / file, made as one text: the same path as two appends with "/", at a
-  // fraction of the cost (every open of a data file comes here).
-  std::string text = root_.native();
-  if (!text.empty() && text.back() != '/') text += '/';
-  text += name[0];
-  text += '/';
-  text += file;
-  return text;
+  return drive_folder(name[0]) + "/" + std::string(file);
+}
+
+// root / drive as text, the form the system calls take.
+std::string Disc::drive_folder(char drive) const {
+  std::string folder = root_.native();
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  folder += drive;
+  return folder;
 }
 
 int Disc::read_path(const std::string& path, std::size_t most, std::string& bytes) const {
@@ -341,9 +342,7 @@ void Disc::settle(const std::string& folder) const {
 
 void Disc::remove_leftovers(std::string_view drive_prefix) {
   if (drive_prefix.size() != 2 || drive_prefix[1] != ':') return;
-  std::string folder = root_.native();
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  folder += drive_prefix[0];
+  const std::string folder = drive_folder(drive_prefix[0]);
   settle(folder);
   std::vector<std::string> names;
   if (!fs_->list(folder.c_str(), names)) return;

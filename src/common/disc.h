@@ -75,6 +75,7 @@ class Disc {
  private:
   // path_of as text, for the opens that need no path object (every read of a data file).
   std::optional<std::string> path_text(std::string_view name) const;
+  std::string drive_folder(char drive) const;
   // The bytes at path (at most `most`); 0, or errno, or kNotRegular.
   int read_path(const std::string& path, std::size_t most, std::string& bytes) const;
   void make_folders(const std::string& path);

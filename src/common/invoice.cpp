@@ -61,23 +61,11 @@ ByPurchaser<T> by_purchaser(const std::vector<T>& entries, Key key) {
   std::vector<int> keys;
   keys.reserve(entries.size());
   for (const T& entry : entries) keys.push_back(key(entry));
-  // The order of the entries by purchaser, list order within one: counted into place when
-  // the purchaser numbers lie close together (as they do), else sorted.
+  // The order of the entries by purchaser, list order within one.
   std::vector<std::size_t> order(entries.size());
-  const auto [low, high] = std::minmax_element(keys.begin(), keys.end());
-  if (!keys.empty() && *high - *low < 4096) {
-    const int first = *low;
-    std::vector<std::size_t> starts(static_cast<std::size_t>(*high - first) + 2, 0);
-    for (const int k : keys) ++starts[static_cast<std::size_t>(k - first) + 1];
-    for (std::size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-      order[starts[static_cast<std::size_t>(keys[i] - first)]++] = i;
-    }
-  } else {
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
-  }
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
   ByPurchaser<T> sorted;
   sorted.purchasers.reserve(order.size());
   sorted.entries.reserve(order.size());

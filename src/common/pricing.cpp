@@ -130,15 +130,4 @@ std::vector<Folio> folios_of(const AccountData& data) {
   return folios;
 }
 
-std::vector<FolioType> folio_types(const std::vector<Folio>& folios) {
-  std::vector<FolioType> types;
-  for (const Folio& folio : folios) {
-    std::size_t i = 0;
-    while (i < types.size() && types[i].folio.type != folio.type) ++i;
-    if (i == types.size()) types.push_back({folio, 0});
-    ++types[i].count;
-  }
-  return types;
-}
-
 }  // namespace zembra

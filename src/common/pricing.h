@@ -2,7 +2,6 @@
 // How the studio prices what it sells and what it buys: the one place every report takes
 // a price from. Amounts are whole cents; rates are hundredths of a percent.
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,7 +17,6 @@ using Cents = std::int64_t;
 // and 4) and record 37 (the studio identification, the same pieces). The rates in force
 // are those of record 7 once it is written, else those of record 37.
 inline constexpr int kStudioFormRates = master::kStudioForm + 2;
-inline constexpr std::array<int, 2> kRateRecords = {master::kRates, kStudioFormRates};
 // The stored texts of the rates in force (10 characters each, as typed).
 struct StoredRates {
   std::string tax, discount;
@@ -88,13 +86,6 @@ struct Folio {
 std::string folio_id(RecordView side);
 // The account's folios, in the order their first sides were entered.
 std::vector<Folio> folios_of(const AccountData& data);
-
-// Folios counted by type, in the order each type first appears.
-struct FolioType {
-  Folio folio;  // the first of the type
-  long count = 0;
-};
-std::vector<FolioType> folio_types(const std::vector<Folio>& folios);
 
 // Photographs, gift folios and products are taxable unless marked otherwise.
 inline constexpr bool kPhotographsTaxable = true;

@@ -100,7 +100,6 @@ inline constexpr Layout kGde{"GDE", true, 23, detail::kGde, detail::kGdeAt};
 inline constexpr Layout kMde{"MDE", true, 49, detail::kMde, detail::kMdeAt};
 inline constexpr Layout kCusdir{"CUSDIR", false, 66, detail::kCusdir, detail::kCusdirAt};
 
-
 // Field positions (0-based) in Record::fields.
 namespace fint {
 enum : int { size_name, first_retail, first_lab1, first_lab2, dupl_retail, dupl_lab1, dupl_lab2 };
