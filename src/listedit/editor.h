@@ -12,6 +12,7 @@
 
 #include "common/common.h"
 #include "common/record_view.h"
+#include "common/report_screen.h"
 #include "listedit/kinds.h"
 
 namespace zembra::zemb03 {
@@ -21,7 +22,6 @@ enum class Mode { View, Add, Edit, Insert };
 inline constexpr int kMaxEntries = 265;
 inline constexpr char kDeletedText[] = "* * *  D E L E T E D  * * *";
 inline constexpr int kEntryPromptRow = 18;
-inline constexpr int kMessageRow = 19;
 // A message shown at the command prompt ends before column 56: clearing the message row
 // blanks 55 columns, so nothing of it stays beside the next prompt. The printer's messages
 // are made to fit it.

@@ -15,8 +15,7 @@ void go_row(Editor& ed, int row) {
 // Steered, the row the cursor stands on, as wide as the kind's rows; otherwise the 55 columns
 // a message takes.
 void clear_message_row(Editor& ed) {
-  const int width = steered(ed.console) ? ed.kind.blank_width : 55;
-  blank_field(ed.console, kMessageRow, width);
+  clear_message_line(ed.console, steered(ed.console) ? ed.kind.blank_width : 55);
 }
 
 void clear_entry_row(Editor& ed) {

@@ -274,8 +274,7 @@ std::vector<Section> profit_summary(const HandOverBlock& block, Disc& disc,
   out.push_back(amount_line(mask, reports::kNoQuantity, 1, "TOTALS",
                             {{3, cost_total}, {5, figures.subtotal}}));
   if (rates.discount != 0) {
-    out.push_back(amount_line(mask, reports::kNoQuantity, 1,
-                              "LESS STUDIO DISCOUNT " + rate_text(rates.discount),
+    out.push_back(amount_line(mask, reports::kNoQuantity, 1, rate_texts(rates).discount,
                               {{5, -figures.discount}}));
   }
   out.push_back(amount_line(mask, reports::kNoQuantity, 1, "NET PROFIT",
