@@ -1,5 +1,6 @@
 // The command prompt and the commands: paging, add, edit, insert, delete, leaving.
 #include "common/cursor.h"
+#include "common/key_legend.h"
 #include "common/report_screen.h"
 #include "listedit/editor.h"
 
@@ -58,8 +59,8 @@ Next back_to_view(Editor& ed, std::string message) {
   return prompt_next();
 }
 
-Next paging(Editor& ed, int key) {
-  if (key == key::ctrl('N')) {
+Next paging(Editor& ed, ListAction way) {
+  if (way == ListAction::NextScreen) {
     const int old = ed.first;
     ed.first += 10;
     if (ed.first > ed.count) ed.first = old;
@@ -95,7 +96,7 @@ Next album_chosen(Editor& ed, bool adding) {
         static_cast<int>(whole_part(ed.entries[static_cast<std::size_t>(ed.current)].cols[4]));
   }
   ed.chosen_entry = ed.current;
-  return leave(ed, key::ctrl('R'));
+  return leave(ed, ListAction::LeaveForPages);
 }
 
 // An entry being added when an edit or insert came is dropped, and its row with it.
@@ -269,7 +270,7 @@ Next add(Editor& ed) {
   }
 }
 
-Next leave(Editor& ed, int key) {
+Next leave(Editor& ed, ListAction way) {
   HandOverBlock& b = ed.block;
   if (ed.kind.kind == ListName::Accounts) {
     b.account_number = -1;
@@ -298,7 +299,7 @@ Next leave(Editor& ed, int key) {
       b.screen_number = 23;
       return hand_to(ProgramName::ZEMB01);
     case 23:
-      if (key == key::ctrl('R') && ed.chosen_album != 0) {
+      if (way == ListAction::LeaveForPages && ed.chosen_album != 0) {
         b.screen_number = 14;
         b.album_number = static_cast<std::int16_t>(ed.chosen_album);
         b.album_entry = static_cast<std::int16_t>(ed.chosen_entry);
@@ -310,33 +311,34 @@ Next leave(Editor& ed, int key) {
   }
 }
 
+// A command key does what the screen's command table says it does.
 Next dispatch(Editor& ed, int command) {
-  switch (command) {
-    case key::kEscape:
-    case key::ctrl('R'):
-      return leave(ed, command);
-    case key::ctrl('N'):
-    case key::ctrl('P'):
-      return paging(ed, command);
-    case key::ctrl('A'):
+  if (command == kResumeEdit) return edit_from_current(ed);
+  const ListCommand* c = list_command(ed.kind.screen, static_cast<char>(command));
+  if (c == nullptr) return prompt_next();
+  switch (c->action) {
+    case ListAction::Leave:
+    case ListAction::LeaveForPages:
+      return leave(ed, c->action);
+    case ListAction::NextScreen:
+    case ListAction::PreviousScreen:
+      return paging(ed, c->action);
+    case ListAction::Add:
       return add(ed);
-    case key::ctrl('D'):
+    case ListAction::Delete:
       return remove(ed);
-    case key::ctrl('E'):
+    case ListAction::Edit:
       return edit(ed);
-    case key::ctrl('I'):
+    case ListAction::Insert:
       return insert(ed);
-    case key::ctrl('L'):
+    case ListAction::List:
       list_to_printer(ed);
       return prompt_next();
-    case key::ctrl('G'):
+    case ListAction::GenericIds:
       generic_proof_set(ed);
       return prompt_next();
-    case kResumeEdit:
-      return edit_from_current(ed);
-    default:
-      return prompt_next();
   }
+  return prompt_next();
 }
 
 }  // namespace zembra::zemb03

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/common.h"
+#include "common/key_legend.h"
 #include "common/record_view.h"
 #include "common/report_screen.h"
 #include "listedit/kinds.h"
@@ -163,7 +164,7 @@ std::string table_user_from(Editor& ed, int from);
 int command_prompt(Editor& ed);
 Next dispatch(Editor& ed, int command);
 Next add(Editor& ed);
-Next leave(Editor& ed, int key);
+Next leave(Editor& ed, ListAction way);
 
 // The picture ZEMB01 drew, again, after a save that failed had cleared it (redraw.cpp).
 void redraw_screen(Editor& ed);
