@@ -129,6 +129,15 @@ std::int64_t money_cents(std::string_view text) {
   return negative ? -total : total;
 }
 
+std::string cents_text(std::int64_t cents) {
+  // In unsigned arithmetic, so that the most negative amount has a magnitude too.
+  const std::uint64_t magnitude =
+      cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+  std::string hundredths = std::to_string(magnitude % 100);
+  if (hundredths.size() < 2) hundredths.insert(0, "0");
+  return (cents < 0 ? "-" : "") + std::to_string(magnitude / 100) + "." + hundredths;
+}
+
 std::string money_in_mask(std::int64_t cents, std::string_view mask) {
   const auto point = mask.find('.');
   const std::size_t int_digits = point == std::string_view::npos ? mask.size() : point;

@@ -42,6 +42,8 @@ std::string folded(std::string_view text);
 // A money text ("12.50", " 9999.9", ".5") in whole cents; blanks are ignored, reading
 // stops at the first other character, digits past the second decimal are dropped.
 std::int64_t money_cents(std::string_view text);
+// Cents as a signed decimal of two places ("-1000.00", "0.05", "12.50").
+std::string cents_text(std::int64_t cents);
 // Cents shown in a mask of "I" digits and one "." ("IIII.II"), right-aligned; an amount
 // that does not fit is all asterisks, never cut.
 std::string money_in_mask(std::int64_t cents, std::string_view mask);

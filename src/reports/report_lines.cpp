@@ -67,37 +67,12 @@ namespace {
 constexpr std::size_t kMoneyWidth = 8;  // "$IIII.II"
 constexpr std::size_t kMaxCells = 8;    // a quantity, a text and six amounts at most
 
-// The amount as a signed decimal ("-1000.00", "0.05") at the end of a buffer of 24; its
-// first character's place.
-std::size_t amount_text(Cents amount, std::array<char, 24>& buffer) {
-  const bool negative = amount < 0;
-  // In unsigned arithmetic, so that the most negative amount has a magnitude too.
-  std::uint64_t magnitude =
-      negative ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
-  std::size_t at = buffer.size();
-  buffer[--at] = static_cast<char>('0' + magnitude % 10);
-  buffer[--at] = static_cast<char>('0' + magnitude / 10 % 10);
-  buffer[--at] = '.';
-  magnitude /= 100;
-  do {
-    buffer[--at] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude > 0);
-  if (negative) buffer[--at] = '-';
-  return at;
-}
-
-}  // namespace
-
-namespace {
-
 using MoneyText = std::array<char, kMoneyWidth>;
 
 // The cell of money_cell; false when it is all asterisks.
 bool money_into(Cents amount, MoneyText& cell) {
-  std::array<char, 24> buffer{};
-  const std::size_t at = amount_text(amount, buffer);
-  const std::size_t n = buffer.size() - at;
+  const std::string text = cents_text(amount);
+  const std::size_t n = text.size();
   if (n > kMoneyWidth) {
     cell.fill('*');
     return false;
@@ -105,8 +80,7 @@ bool money_into(Cents amount, MoneyText& cell) {
   // The dollar sign when there is room for it, else the amount takes its place.
   cell.fill(' ');
   if (n < kMoneyWidth) cell[0] = '$';
-  std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(at), buffer.end(),
-            cell.begin() + static_cast<std::ptrdiff_t>(kMoneyWidth - n));
+  std::copy(text.begin(), text.end(), cell.begin() + static_cast<std::ptrdiff_t>(kMoneyWidth - n));
   return true;
 }
 
@@ -119,8 +93,7 @@ std::string money_cell(Cents amount) {
 }
 
 bool money_fits(Cents amount) {
-  std::array<char, 24> buffer{};
-  return buffer.size() - amount_text(amount, buffer) <= kMoneyWidth;
+  return cents_text(amount).size() <= kMoneyWidth;
 }
 
 std::string amount_line(const Mask& mask, long quantity, int text_field, std::string_view text,

@@ -63,8 +63,8 @@ nlohmann::json json_of(const std::vector<Table>& tables) {
         if (cell.kind == Cell::Kind::Whole) {
           value = cell.value;
         } else if (cell.kind == Cell::Kind::Amount) {
-          // A number with its two decimals, as the CSV writes it.
-          value = nlohmann::json::parse(amount_text(cell.value));
+          // The number the CSV's decimal text stands for.
+          value = static_cast<double>(cell.value) / 100.0;
         } else {
           value = cell_text(cell);
         }

@@ -173,20 +173,12 @@ std::vector<Table> account_tables(Disc& disc, const HandOverBlock& block,
           invoices(disc, block, data)};
 }
 
-std::string amount_text(std::int64_t cents) {
-  const std::uint64_t magnitude =
-      cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
-  std::string hundredths = std::to_string(magnitude % 100);
-  if (hundredths.size() < 2) hundredths.insert(0, "0");
-  return (cents < 0 ? "-" : "") + std::to_string(magnitude / 100) + "." + hundredths;
-}
-
 std::string cell_text(const Cell& cell) {
   switch (cell.kind) {
     case Cell::Kind::Whole:
       return std::to_string(cell.value);
     case Cell::Kind::Amount:
-      return amount_text(cell.value);
+      return cents_text(cell.value);
     case Cell::Kind::Text:
       break;
   }

@@ -29,10 +29,8 @@ struct Table {
 std::vector<Table> account_tables(Disc& disc, const HandOverBlock& block,
                                   const std::string& disc_name);
 
-// An amount with a decimal point and two decimals: "-12.50".
-std::string amount_text(std::int64_t cents);
 // A cell as CSV and JSON show its text: a Whole as decimal digits, an Amount by
-// amount_text, a Text in UTF-8 (bytes past 127 taken as Latin-1, control bytes as blanks).
+// cents_text, a Text in UTF-8 (bytes past 127 taken as Latin-1, control bytes as blanks).
 std::string cell_text(const Cell& cell);
 
 }  // namespace zembra::tools

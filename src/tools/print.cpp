@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "common/text.h"
 #include "menu/menu.h"
 #include "start/printers.h"
 #include "start/real_clock.h"
 #include "start/system.h"
-#include "common/text.h"
 #include "tools/tool_parts.h"
 
 namespace zembra::tools {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "common/common.h"
 
 namespace zembra {
@@ -35,6 +37,16 @@ TEST(Text, MoneyInMask) {
   EXPECT_EQ(money_in_mask(999999, "IIII.II"), "9999.99");
   EXPECT_EQ(money_in_mask(1000000, "IIII.II"), "*******");
   EXPECT_EQ(money_in_mask(-1250, "IIII.II"), " -12.50");
+}
+
+// The one signed decimal text of cents, which the invoices' cells and the exports share.
+TEST(Text, CentsText) {
+  EXPECT_EQ(cents_text(0), "0.00");
+  EXPECT_EQ(cents_text(5), "0.05");
+  EXPECT_EQ(cents_text(1250), "12.50");
+  EXPECT_EQ(cents_text(-100000), "-1000.00");
+  EXPECT_EQ(cents_text(-7), "-0.07");
+  EXPECT_EQ(cents_text(INT64_MIN), "-92233720368547758.08");
 }
 
 TEST(Text, Int16LittleEndian) {
