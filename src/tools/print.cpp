@@ -115,14 +115,12 @@ bool run_item(HandOverBlock& block, Machine& machine, int item, const std::vecto
   block.queue_item = static_cast<std::int16_t>(item);
   block.queue_pending = static_cast<std::int16_t>(pending);
   block.queue_batch = static_cast<std::int16_t>(all);
-  const ProgramTable programs = all_programs();
-  ProgramName next = report_of(item).program;
-  while (next != ProgramName::ZEMB02 && next != ProgramName::OperatingSystem) {
-    machine.console.set_machine_type(block.machine_type);
-    const ProgramFn program = programs[static_cast<std::size_t>(next)];
-    if (program == nullptr) throw std::runtime_error("a report program is missing");
-    next = program(block, machine);
-  }
+  // The programs of a session, the hand-over back to the menu program ending the run.
+  ProgramTable programs = all_programs();
+  programs[static_cast<std::size_t>(ProgramName::ZEMB02)] = [](HandOverBlock&, Machine&) {
+    return ProgramName::OperatingSystem;
+  };
+  run_programs(block, machine, report_of(item).program, programs);
   return block.queue_item > 0;
 }
 
