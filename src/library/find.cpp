@@ -7,6 +7,7 @@
 #include "common/file_names.h"
 #include "common/handover.h"
 #include "common/list_files.h"
+#include "common/record_view.h"
 #include "common/records.h"
 #include "common/text.h"
 #include "library/library.h"
@@ -22,12 +23,15 @@ bool contains(std::string_view name, const std::string& wanted) {
 
 }  // namespace
 
+Status read_status(const Disc& disc, const std::string& name) {
+  const std::string why = disc.read_failure(name);
+  return why.empty() ? Status() : Status::failure(name + ": " + why);
+}
+
 Result<std::string> read_data_file(const Disc& disc, const std::string& name) {
   if (!disc.path_of(name)) return Status::failure("no file name " + name);
   std::string bytes = disc.read_all(name);
-  if (const std::string why = disc.read_failure(name); !why.empty()) {
-    return Status::failure(name + ": " + why);
-  }
+  if (Status read = read_status(disc, name); !read) return read;
   return bytes;
 }
 
@@ -52,9 +56,9 @@ Result<std::vector<DirectoryEntry>> read_directory(const Disc& disc, char drive,
   }
   std::vector<DirectoryEntry> entries;
   for (std::size_t at = 0; at < bytes.size(); at += length) {
-    const Record r = decode(kCusdir, std::string_view(bytes).substr(at, length));
-    if (r.status != kLive) continue;
-    entries.push_back({static_cast<int>(at / length) + 1, trim_right(r.fields[cusdir::name].text)});
+    const RecordView r(kCusdir, std::string_view(bytes).substr(at, length));
+    if (r.status() != kLive) continue;
+    entries.push_back({static_cast<int>(at / length) + 1, trim_right(r.text(cusdir::name))});
   }
   return entries;
 }
@@ -63,9 +67,7 @@ Result<std::vector<std::string>> read_purchasers(Disc& disc, char drive, int fun
                                                  int account) {
   const std::string name = account_file(block_for(drive, function, account), kNde.stem);
   std::vector<std::string> names = read_names(disc, name, kNde, kMaxPurchasers);
-  if (const std::string why = disc.read_failure(name); !why.empty()) {
-    return Status::failure(name + ": " + why);
-  }
+  if (Status read = read_status(disc, name); !read) return read;
   for (std::string& n : names) n = trim_right(n);
   return names;
 }

@@ -12,6 +12,8 @@
 
 namespace zembra::library {
 
+// A failure ("NAME: why") when the disc could not read the data file, else success.
+Status read_status(const Disc& disc, const std::string& name);
 // The bytes of a data file; empty when it does not exist; a failure when it cannot be read.
 Result<std::string> read_data_file(const Disc& disc, const std::string& name);
 
@@ -25,7 +27,6 @@ struct DirectoryEntry {
 };
 Result<std::vector<DirectoryEntry>> read_directory(const Disc& disc, char drive, int function);
 // An account's purchaser names, in list order.
-Result<std::vector<std::string>> read_purchasers(Disc& disc, char drive, int function,
-                                                 int account);
+Result<std::vector<std::string>> read_purchasers(Disc& disc, char drive, int function, int account);
 
 }  // namespace zembra::library

@@ -53,8 +53,8 @@ DiscSummary summarize(const DiscEntry& entry, char drive, int function, int mach
   {
     const std::string name = master_file(block);
     const RecordFile master(disc, name, kFormRecordLength);
-    if (const std::string why = disc.read_failure(name); !why.empty()) {
-      s.error = name + ": " + why;
+    if (const Status read = read_status(disc, name); !read) {
+      s.error = read.error();
       return s;
     }
     s.labelled = master.status(master::kLabelLine1) == kLive;
