@@ -14,6 +14,7 @@
 #include "common/fd_io.h"
 #include "common/printer.h"
 #include "common/result.h"
+#include "start/printers.h"
 
 namespace zembra::printing {
 
@@ -28,18 +29,11 @@ Result<std::filesystem::path> write_job_file(const std::filesystem::path& folder
 // The bytes added at the end of the file (made when missing); a failed write is taken back.
 Status append_to_file(const std::filesystem::path& path, std::string_view bytes);
 
-// How long a job waits for the spooler, and what runs between the waits (it may throw to
-// end the session; the spooler then goes on by itself).
-struct SpoolWait {
-  std::chrono::milliseconds limit{std::chrono::seconds(30)};
-  std::function<void()> between;
-};
-
 // The bytes handed to `lp` (with -d queue unless queue is empty) on its standard input;
 // waits for it to end, at most wait.limit. Its own output is kept off the terminal. A
 // spooler still running at the limit is left to finish by itself and named in
 // left_running, which is gathered at the next job.
-Status spool_job(const std::string& queue, std::string_view bytes, const SpoolWait& wait,
+Status spool_job(const std::string& queue, std::string_view bytes, const SpoolerSettings& wait,
                  std::vector<pid_t>& left_running);
 
 // The message row's line for a job kept in the PRINTER folder, and for a job lost: the

@@ -71,7 +71,7 @@ std::string first_line(int fd) {
 // The spooler's end, waited for in poll(2) on its process descriptor: between waits (and
 // after each signal) the session's own check runs, and it may throw to end the session.
 // False when the time limit passed first; the spooler is then left running.
-bool wait_for_spooler(pid_t child, int& status, const SpoolWait& wait) {
+bool wait_for_spooler(pid_t child, int& status, const SpoolerSettings& wait) {
   using Steady = std::chrono::steady_clock;
   const Steady::time_point end = Steady::now() + wait.limit;
   const int fd = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
@@ -85,9 +85,9 @@ bool wait_for_spooler(pid_t child, int& status, const SpoolWait& wait) {
       if (fd >= 0) ::close(fd);
       return false;
     }
-    if (wait.between) {
+    if (wait.between_waits) {
       try {
-        wait.between();
+        wait.between_waits();
       } catch (...) {
         if (fd >= 0) ::close(fd);
         throw;
@@ -102,7 +102,7 @@ bool wait_for_spooler(pid_t child, int& status, const SpoolWait& wait) {
 
 }  // namespace
 
-Status spool_job(const std::string& queue, std::string_view bytes, const SpoolWait& wait,
+Status spool_job(const std::string& queue, std::string_view bytes, const SpoolerSettings& wait,
                  std::vector<pid_t>& left_running) {
   // Spoolers left running by earlier jobs are gathered once they have ended.
   std::erase_if(left_running, [](pid_t pid) {

@@ -191,7 +191,7 @@ Deliver to_file(std::filesystem::path path) {
   };
 }
 
-Deliver to_spooler(std::string queue, printing::SpoolWait wait) {
+Deliver to_spooler(std::string queue, SpoolerSettings wait) {
   return [queue = std::move(queue), wait = std::move(wait),
           left_running = std::vector<pid_t>()](std::string_view job) mutable {
     return printing::spool_job(queue, job, wait, left_running);
@@ -218,9 +218,6 @@ bool after(const std::string& destination, std::string_view prefix, std::string&
 Result<std::unique_ptr<Destination>> make_printer(const std::string& destination,
                                                   const std::filesystem::path& data_root,
                                                   const SpoolerSettings& spooler) {
-  printing::SpoolWait wait;
-  wait.limit = spooler.limit;
-  wait.between = spooler.between_waits;
   const std::filesystem::path keep = data_root / "PRINTER";
   std::string rest;
   Deliver deliver;
@@ -233,9 +230,9 @@ Result<std::unique_ptr<Destination>> make_printer(const std::string& destination
   } else if (after(destination, "pdf:", rest)) {
     deliver = to_pdf(rest);
   } else if (destination == "lp") {
-    deliver = to_spooler({}, wait);
+    deliver = to_spooler({}, spooler);
   } else if (after(destination, "lp:", rest) && !rest.starts_with('-')) {
-    deliver = to_spooler(rest, wait);
+    deliver = to_spooler(rest, spooler);
   } else {
     return Status::failure("unknown printer destination \"" + destination +
                            "\" (use dir:PATH, file:PATH, lp, lp:QUEUE or pdf:PATH)");
