@@ -135,7 +135,7 @@ DriveLock::DriveLock(const std::filesystem::path& drive_folder, std::chrono::mil
   if (e == EWOULDBLOCK) {
     busy_ = true;
     holder_ = parse_holder(read_fd(fd_));
-    error_ = "DATA DISC IN USE BY ANOTHER SESSION: " + drive_folder.string();
+    error_ = std::string(kDiscInUse) + drive_folder.string();
     if (holder_) error_ += " (" + holder_text(*holder_) + ")";
   } else {
     error_ = "cannot lock " + path.string() + ": " + std::strerror(e);

@@ -82,6 +82,8 @@ class DiscLock {
   std::string error_;
 };
 
+// The start of every refusal of a drive held by another session.
+inline constexpr std::string_view kDiscInUse = "DATA DISC IN USE BY ANOTHER SESSION: ";
 // "host HOST, process PID, since SINCE": the holder as a message names it.
 std::string holder_text(const LockHolder& holder);
 // Who holds the drive folder now, without taking it: nothing when it is free.

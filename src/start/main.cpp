@@ -198,7 +198,7 @@ int main(int argc, char** argv) {
             Status locked = lock_drive(disc.root, options, lock);
             if (locked) return locked;
             if (lock && lock->holder()) {
-              locked = Status::failure("DATA DISC IN USE BY ANOTHER SESSION: " +
+              locked = Status::failure(std::string(library::kDiscInUse) +
                                        library::holder_text(*lock->holder()));
             }
             lock.reset();
