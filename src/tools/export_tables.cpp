@@ -27,8 +27,9 @@ std::string folio_name(const AccountData& data, int index) {
   return entry ? trim_right(entry->text(gint::folio_name)) : std::string();
 }
 
-Table account_table(Disc& disc, const HandOverBlock& block, const std::string& disc_name) {
-  const PageHeaderData header = read_page_header_data(disc, block);
+Table account_table(Disc& disc, const HandOverBlock& block, const RecordFile& master,
+                    const std::string& disc_name) {
+  const PageHeaderData header = read_page_header_data(disc, block, master);
   return {"account",
           {"disc", "account", "account_number", "customer"},
           {{text(disc_name), whole(block.account_number), typed(header.account_text),
@@ -141,11 +142,11 @@ std::vector<Cell> figures_row(std::string_view invoice, const std::string& purch
           amount(f.tax), amount(f.total), amount(f.paid),     amount(f.balance)};
 }
 
-Table invoices(Disc& disc, const HandOverBlock& block, const AccountData& data) {
+Table invoices(const RecordFile& master, const AccountData& data) {
   Table t{"invoices",
           {"invoice", "purchaser", "subtotal", "discount", "tax", "total", "payments", "balance"},
           {}};
-  const AccountFigures figures = account_figures(data, read_rates(disc, block));
+  const AccountFigures figures = account_figures(data, read_rates(master));
   for (const auto& [purchaser, f] : figures.purchasers) {
     t.rows.push_back(figures_row("PURCHASER", name_at(data.purchasers, purchaser), f));
   }
@@ -161,7 +162,9 @@ std::vector<Table> account_tables(Disc& disc, const HandOverBlock& block,
   lists.proofs = true;
   lists.albums = true;
   const AccountData data = read_account(disc, block, lists);
-  return {account_table(disc, block, disc_name),
+  // The studio's master file, read once for the account's header and the invoices' rates.
+  const RecordFile master(disc, master_file(block), kFormRecordLength);
+  return {account_table(disc, block, master, disc_name),
           purchasers(data),
           proofs(data),
           photographs(data),
@@ -170,7 +173,7 @@ std::vector<Table> account_tables(Disc& disc, const HandOverBlock& block,
           folios(data),
           packages(data),
           payments(data),
-          invoices(disc, block, data)};
+          invoices(master, data)};
 }
 
 std::string cell_text(const Cell& cell) {
