@@ -74,9 +74,14 @@ Result<std::vector<std::string>> read_purchasers(Disc& disc, char drive, int fun
 
 FindResult find_customers(const std::filesystem::path& data, std::string_view text, char drive,
                           int function) {
+  return find_customers(discs(data), text, drive, function);
+}
+
+FindResult find_customers(const std::vector<DiscEntry>& discs, std::string_view text, char drive,
+                          int function) {
   FindResult result;
   const std::string wanted = folded(text);
-  for (const DiscEntry& d : discs(data)) {
+  for (const DiscEntry& d : discs) {
     Disc disc(d.root);
     const auto directory = read_directory(disc, drive, function);
     if (!directory) {

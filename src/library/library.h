@@ -104,6 +104,9 @@ struct FindResult {
 };
 FindResult find_customers(const std::filesystem::path& data, std::string_view text, char drive,
                           int function);
+// The same over these discs only.
+FindResult find_customers(const std::vector<DiscEntry>& discs, std::string_view text, char drive,
+                          int function);
 
 }  // namespace zembra::library
 

@@ -9,18 +9,21 @@ int run_find(Call& call) {
   if (!place) return kBadInput;
   const std::string& text = call.args().operands.front();
   if (text.find_first_not_of(' ') == std::string::npos) return call.fail("TEXT is empty");
-  std::optional<library::DiscEntry> only;
+  // With --disc, that disc alone is searched.
+  std::vector<library::DiscEntry> discs;
   if (call.args().has("--disc")) {
-    only = call.disc(*place);
+    const auto only = call.disc(*place);
     if (!only) return kBadInput;
+    discs.push_back(*only);
+  } else {
+    discs = library::discs(place->library);
   }
   call.step("searching");
   const library::FindResult found =
-      library::find_customers(place->library, text, place->drive_letter(), place->function);
+      library::find_customers(discs, text, place->drive_letter(), place->function);
   for (const std::string& skipped : found.skipped) call.tell(skipped);
   bool any = false;
   for (const library::Match& m : found.matches) {
-    if (only && m.disc != only->name) continue;
     call.out() << m.disc << '\t' << m.account << '\t' << m.customer << '\t' << m.purchaser << '\n';
     any = true;
   }

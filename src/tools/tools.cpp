@@ -58,8 +58,8 @@ constexpr OptionRule kPrintOptions[] = {
 constexpr Command kCommands[] = {
     {"find",
      "TEXT",
-     "Lists every account of the library whose customer name or one of whose purchaser\n"
-     "names holds TEXT (case and blanks ignored), one line each:\n"
+     "Lists every account of the library (or of the disc --disc names) whose customer name\n"
+     "or one of whose purchaser names holds TEXT (case and blanks ignored), one line each:\n"
      "disc<TAB>account<TAB>customer<TAB>matching purchaser.",
      {},
      "TEXT",

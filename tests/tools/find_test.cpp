@@ -76,6 +76,7 @@ TEST_F(Finding, ADiscCanBeChosenAndBadInputIsRefused) {
   const auto only = tool({"find", "van", "--data", data().string(), "--disc", "Weddings"});
   EXPECT_EQ(only.status, 0);
   EXPECT_EQ(only.out, "weddings\t1\tSMITH\tVAN DYKE\n");
+  EXPECT_EQ(only.err, "") << "the damaged disc was not searched";
   const auto unknown = tool({"find", "van", "--data", data().string(), "--disc", "portraits"});
   EXPECT_EQ(unknown.status, 2);
   EXPECT_EQ(unknown.err,
