@@ -23,8 +23,7 @@ PrintCounts count_prints(int screen, const std::vector<SummaryLine>& lines) {
           size = d.size - 15;
         }
       }
-      // Nothing ordered is nothing billed.
-      if (size < 1 || size > kMaxSizes || d.quantity <= 0) continue;
+      if (size < 1 || size > kMaxSizes) continue;
       const auto s = static_cast<std::size_t>(size);
       const auto c = static_cast<std::size_t>(category);
       // One first print of a size a line, however its prints fall into details (two sizes

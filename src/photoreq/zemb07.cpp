@@ -72,7 +72,7 @@ ProgramName run(HandOverBlock& block, Machine& machine) {
     show_message(console, kMessageWidth, "ACCESSING ACCOUNT FILES ");
   }
   const std::vector<std::string> size_words = read_size_words(machine.disc, block);
-  const Gathered gathered = gather(machine.disc, block);
+  Gathered gathered = gather(machine.disc, block);
   if (gathered.incomplete) {
     // In a queue run the menu stays whole: the message goes below it.
     constexpr std::string_view kTooMany =
@@ -88,12 +88,10 @@ ProgramName run(HandOverBlock& block, Machine& machine) {
 
   const ProofDirectory directory(machine.disc, block);
   // The lab counts bill only what is ordered: an entry of no quantity counts nothing.
-  std::vector<RequirementEntry> ordered;
   if (counts_prints(screen)) {
-    std::copy_if(gathered.entries.begin(), gathered.entries.end(), std::back_inserter(ordered),
-                 [](const RequirementEntry& e) { return e.quantity > 0; });
+    std::erase_if(gathered.entries, [](const RequirementEntry& e) { return e.quantity <= 0; });
   }
-  const std::vector<RequirementEntry>& entries = counts_prints(screen) ? ordered : gathered.entries;
+  const std::vector<RequirementEntry>& entries = gathered.entries;
   // A net profit summary has the account's products and folios to show without prints.
   if (entries.empty() && splits_categories(screen)) {
     return hand_counts_over(block, machine, {}, queued);
