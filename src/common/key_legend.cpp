@@ -98,6 +98,12 @@ std::span<const ListCommand> list_commands(int screen) {
   }
 }
 
+std::string list_command_keys(int screen) {
+  std::string keys;
+  for (const ListCommand& c : list_commands(screen)) keys += c.key;
+  return keys;
+}
+
 const ListCommand* list_command(int screen, char key) {
   for (const ListCommand& c : list_commands(screen)) {
     if (c.key == key) return &c;

@@ -40,6 +40,8 @@ struct ListCommand {
 
 // The commands of list screen `screen`, in legend order, the unnamed ones last.
 std::span<const ListCommand> list_commands(int screen);
+// The keys of those commands, in the same order.
+std::string list_command_keys(int screen);
 // The command `key` gives on list screen `screen`, or nothing.
 const ListCommand* list_command(int screen, char key);
 

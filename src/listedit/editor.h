@@ -78,11 +78,17 @@ struct Next {
 
 struct Editor {
   Editor(HandOverBlock& b, Machine& m, const ListKind& k)
-      : block(b), machine(m), console(m.console), kind(k) {}
+      : block(b),
+        machine(m),
+        console(m.console),
+        kind(k),
+        command_keys(list_command_keys(k.screen)) {}
   HandOverBlock& block;
   Machine& machine;
   Console& console;
   const ListKind& kind;
+  // The keys that end a field as commands on this screen: those of its legend, and CTRL-R.
+  const std::string command_keys;
   int max_entries = 0;
 
   PageHeaderData header;

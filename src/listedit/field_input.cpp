@@ -8,13 +8,6 @@ namespace zembra::zemb03 {
 
 namespace {
 
-// The keys that end a field as commands on this screen: those of its legend, and CTRL-R.
-std::string command_keys(const Editor& ed) {
-  std::string keys;
-  for (const ListCommand& c : list_commands(ed.kind.screen)) keys += c.key;
-  return keys;
-}
-
 // By character type, the field code's first digit: 1 a count, 2 an amount, 3 a word, 4 digits,
 // 5 a count or blank, 7 any text.
 constexpr std::array<FieldChars, 10> kCharsByType = {
@@ -93,8 +86,7 @@ FieldResult input_field(Editor& ed, int code, int row, int column, const std::st
   const FieldCode f = split_code(code);
   const FieldPlace at{row, column, f.width, below};
   std::string* slot = f.slot > 0 ? &ed.ditto[static_cast<std::size_t>(f.slot)] : nullptr;
-  const std::string commands = command_keys(ed);
-  FieldTyping typing(field_rules(ed, f, commands));
+  FieldTyping typing(field_rules(ed, f, ed.command_keys));
   if (f.width > 0) draw_marker(ed, at);
   const TypingStep end = type_field(ed, typing, slot);
   if (end.event == TypingEvent::Command) {
