@@ -256,6 +256,10 @@ Invoice AccountInvoices::invoice(std::size_t n) const {
   return {run_->each ? run_->purchasers[n].first : 0, run_->items(bought), payments_of(bought)};
 }
 
+Invoice AccountInvoices::whole() const {
+  return {0, run_->items(run_->all), payments_of(run_->all)};
+}
+
 AccountFigures account_figures(const AccountData& data, const Rates& rates) {
   AccountFigures figures;
   const AccountInvoices each(data, true);
@@ -265,7 +269,7 @@ AccountFigures account_figures(const AccountData& data, const Rates& rates) {
     figures.purchasers.emplace_back(invoice.purchaser,
                                     invoice_figures(invoice.items, invoice.payments, rates));
   }
-  const Invoice whole = AccountInvoices(data, false).invoice(0);
+  const Invoice whole = each.whole();
   figures.account = invoice_figures(whole.items, whole.payments, rates);
   return figures;
 }

@@ -82,6 +82,8 @@ class AccountInvoices {
   std::size_t size() const;
   // Invoice n (from 0); it may have nothing on it.
   Invoice invoice(std::size_t n) const;
+  // The whole account's invoice, whichever invoices the run makes.
+  Invoice whole() const;
 
  private:
   struct Run;
