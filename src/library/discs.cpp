@@ -21,11 +21,6 @@ char lower(char c) {
   return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
-bool same_name(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [](char x, char y) { return lower(x) == lower(y); });
-}
-
 bool name_before(std::string_view a, std::string_view b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                       [](char x, char y) { return lower(x) < lower(y); });
@@ -46,13 +41,18 @@ bool holds_a_drive(const std::filesystem::path& folder) {
 
 }  // namespace
 
+bool same_disc_name(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return lower(x) == lower(y); });
+}
+
 bool valid_disc_name(std::string_view name) {
   if (name.empty() || name.size() > 24 || !ascii_alnum(name[0])) return false;
   for (char c : name) {
     if (!ascii_alnum(c) && c != '-' && c != '_') return false;
   }
   return std::none_of(kReserved.begin(), kReserved.end(),
-                      [&](std::string_view r) { return same_name(name, r); });
+                      [&](std::string_view r) { return same_disc_name(name, r); });
 }
 
 std::vector<DiscEntry> discs(const std::filesystem::path& data) {
@@ -72,7 +72,7 @@ std::vector<DiscEntry> discs(const std::filesystem::path& data) {
 
 std::optional<DiscEntry> find_disc(const std::filesystem::path& data, std::string_view name) {
   for (DiscEntry& d : discs(data)) {
-    if (same_name(d.name, name)) return std::move(d);
+    if (same_disc_name(d.name, name)) return std::move(d);
   }
   return std::nullopt;
 }

@@ -20,6 +20,8 @@ namespace zembra::library {
 // digits, '-' or '_', the first a letter or digit; never a drive, PRINTER, backups,
 // default or LASTDISC (in any case).
 bool valid_disc_name(std::string_view name);
+// Disc names compare without regard to case.
+bool same_disc_name(std::string_view a, std::string_view b);
 
 struct DiscEntry {
   std::string name;            // "default" for the first layout

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/fd_io.h"
+
 namespace zembra::tools {
 namespace {
 
@@ -76,13 +78,7 @@ std::string read_file(const std::filesystem::path& path, ImageEntry& entry) {
 std::string write_file(const std::filesystem::path& path, const ImageEntry& entry) {
   Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
   if (fd.get() < 0) return why("cannot write " + path.string());
-  std::size_t done = 0;
-  while (done < entry.bytes.size()) {
-    const ssize_t n = ::write(fd.get(), entry.bytes.data() + done, entry.bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return why("cannot write " + path.string());
-    done += static_cast<std::size_t>(n);
-  }
+  if (!write_all(fd.get(), entry.bytes)) return why("cannot write " + path.string());
   const timespec times[2] = {{entry.mtime_seconds, entry.mtime_nanoseconds},
                              {entry.mtime_seconds, entry.mtime_nanoseconds}};
   if (::fchmod(fd.get(), static_cast<mode_t>(entry.mode & 0777)) != 0 ||

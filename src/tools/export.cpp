@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "common/fd_io.h"
 #include "tools/export_tables.h"
 #include "tools/tool_parts.h"
 
@@ -87,15 +88,7 @@ std::string put_file(const std::filesystem::path& path, const std::string& bytes
       path.parent_path() / ("." + path.filename().string() + ".part-" + std::to_string(::getpid()));
   const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return "cannot write " + path.string() + ": " + std::strerror(errno);
-  std::size_t done = 0;
-  bool ok = true;
-  while (ok && done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<std::size_t>(n);
-  }
-  ok = ok && ::fsync(fd) == 0;
+  bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   ok = ok && ::rename(part.c_str(), path.c_str()) == 0;
   if (!ok) {
@@ -104,10 +97,6 @@ std::string put_file(const std::filesystem::path& path, const std::string& bytes
     return "cannot write " + path.string() + ": " + why;
   }
   return {};
-}
-
-std::string two_digits(int account) {
-  return account < 10 ? "0" + std::to_string(account) : std::to_string(account);
 }
 
 }  // namespace
@@ -147,7 +136,7 @@ int run_export(Call& call) {
     return call.fail("cannot write into " + to.string() + ": " +
                      (ec ? ec.message() : "not a folder"));
   }
-  const std::string stem = entry->name + "-" + two_digits(*account);
+  const std::string stem = entry->name + "-" + account_part(*account);
   std::vector<std::pair<std::filesystem::path, std::string>> files;
   if (format == "json") {
     files.emplace_back(to / (stem + ".json"), json_of(tables).dump(2) + "\n");

@@ -8,7 +8,7 @@ int run_find(Call& call) {
   const auto place = call.place();
   if (!place) return kBadInput;
   const std::string& text = call.args().operands.front();
-  if (text.find_first_not_of(' ') == std::string::npos) return call.fail("TEXT is empty");
+  if (all_blank(text)) return call.fail("TEXT is empty");
   // With --disc, that disc alone is searched.
   std::vector<library::DiscEntry> discs;
   if (call.args().has("--disc")) {

@@ -16,14 +16,6 @@
 namespace zembra::tools {
 namespace {
 
-bool same_name(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if ((a[i] | 0x20) != (b[i] | 0x20)) return false;
-  }
-  return true;
-}
-
 struct Target {
   const DiscImage* image = nullptr;
   std::string name;                            // the disc's name in the library after
@@ -111,7 +103,8 @@ int run_restore(Call& call) {
   }
   std::vector<const DiscImage*> chosen;
   for (const DiscImage& image : images) {
-    if (!call.args().has("--disc") || same_name(image.name, call.args().value("--disc"))) {
+    if (!call.args().has("--disc") ||
+        library::same_disc_name(image.name, call.args().value("--disc"))) {
       chosen.push_back(&image);
     }
   }
