@@ -12,6 +12,7 @@
 #include <thread>
 #include <utility>
 
+#include "common/fd_io.h"
 #include "library/library.h"
 
 namespace zembra::library {
@@ -71,10 +72,11 @@ std::optional<LockHolder> parse_holder(std::string_view text) {
   return h;
 }
 
-bool try_lock(int fd, int& error) {
+// flock without waiting: LOCK_EX to hold the drive, LOCK_SH to look whether it is held.
+bool try_lock(int fd, int& error, int operation = LOCK_EX) {
   int r = 0;
   do {
-    r = ::flock(fd, LOCK_EX | LOCK_NB);
+    r = ::flock(fd, operation | LOCK_NB);
   } while (r != 0 && errno == EINTR);
   error = r == 0 ? 0 : errno;
   return r == 0;
@@ -85,14 +87,8 @@ void write_holder(int fd) {
       "host=" + host_name() + "\npid=" + std::to_string(::getpid()) + "\nsince=" + now_iso() + "\n";
   // Written over the last holder's lines, then cut to length: a refused station never reads
   // an empty file in between. Only a hint: a lock file that cannot take it still locks.
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n =
-        ::pwrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    done += static_cast<std::size_t>(n);
-  }
+  // The file was just opened: its offset is 0.
+  if (!write_all(fd, text)) return;
   [[maybe_unused]] const int cut = ::ftruncate(fd, static_cast<off_t>(text.size()));
 }
 
@@ -175,12 +171,7 @@ std::optional<LockHolder> held_by(const std::filesystem::path& drive_folder) {
   std::optional<LockHolder> holder;
   int e = 0;
   // A shared lock is refused only while a session holds the exclusive one.
-  int r = 0;
-  do {
-    r = ::flock(fd, LOCK_SH | LOCK_NB);
-  } while (r != 0 && errno == EINTR);
-  e = r == 0 ? 0 : errno;
-  if (e == EWOULDBLOCK) {
+  if (!try_lock(fd, e, LOCK_SH) && e == EWOULDBLOCK) {
     holder = parse_holder(read_fd(fd));
     if (!holder) holder = LockHolder{};
   }
