@@ -41,8 +41,10 @@ struct Terminal::Impl {
   // What the signal handlers asked for; SessionEnded when the session must end.
   void act_on_signals(bool may_end) {
     tty::SignalFlags& flags = tty::g_flags;
-    if (may_end && flags.end_signal != 0) throw SessionEnded(flags.end_signal);
-    if (may_end && out.terminal_gone()) throw SessionEnded(SIGHUP);
+    if (may_end) {
+      end_session_if_signalled();
+      if (out.terminal_gone()) throw SessionEnded(SIGHUP);
+    }
     if (flags.stop != 0) {
       flags.stop = 0;
       renderer.leave();
