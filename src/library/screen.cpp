@@ -246,7 +246,7 @@ class LibraryScreen {
     const auto name = ask(console_, "NEW DISC NAME? ", 24);
     if (!name || name->empty()) return;
     if (!valid_disc_name(*name)) {
-      message_ = "A DISC NAME: 1 TO 24 OF A-Z 0-9 - _ (NOT A, B, C, PRINTER, BACKUPS, DEFAULT)";
+      message_ = "A DISC NAME: 1 TO 24 OF A-Z 0-9 - _, NOT A B C PRINTER BACKUPS DEFAULT LASTDISC";
       return;
     }
     if (find_disc(data_, *name)) {

@@ -153,6 +153,8 @@ TEST_F(LibraryScreenTest, ARefusedDiscIsToldOnTheMessageRow) {
 }
 
 TEST_F(LibraryScreenTest, WrongNumbersAndNamesAreTold) {
+  constexpr const char* kBadName =
+      "A DISC NAME: 1 TO 24 OF A-Z 0-9 - _, NOT A B C PRINTER BACKUPS DEFAULT LASTDISC";
   struct Case {
     std::vector<std::string> keys;
     const char* message;
@@ -160,8 +162,8 @@ TEST_F(LibraryScreenTest, WrongNumbersAndNamesAreTold) {
   const Case cases[] = {
       {{ctrl('E'), "9", "\r"}, "NO DISC OF THAT NUMBER"},
       {{ctrl('E'), "x", "\r"}, "NO DISC OF THAT NUMBER"},
-      {{ctrl('A'), "two words", "\r"},
-       "A DISC NAME: 1 TO 24 OF A-Z 0-9 - _ (NOT A, B, C, PRINTER, BACKUPS, DEFAULT)"},
+      {{ctrl('A'), "two words", "\r"}, kBadName},
+      {{ctrl('A'), "lastdisc", "\r"}, kBadName},
       {{ctrl('A'), "Weddings", "\r"}, "THE LIBRARY HAS A DISC OF THAT NAME"},
       {{ctrl('F'), "zzz", "\r"}, "NO ACCOUNT NAME CONTAINS ZZZ"},
   };
