@@ -1,5 +1,6 @@
 #include "common/text.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -77,6 +78,16 @@ std::string first_word(std::string_view text) {
 std::string trim_right(std::string_view text) {
   const auto end = text.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
+}
+
+std::optional<int> whole_number(std::string_view text, int low, int high) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end || value < low || value > high) {
+    return std::nullopt;
+  }
+  return value;
 }
 
 bool all_blank(std::string_view text) {

@@ -32,6 +32,8 @@ long whole_part(std::string_view text);
 
 // The text cut before its first blank (a text without a blank is taken whole).
 std::string first_word(std::string_view text);
+// A number from low to high written in decimal digits only, or nothing.
+std::optional<int> whole_number(std::string_view text, int low, int high);
 std::string trim_right(std::string_view text);
 bool all_blank(std::string_view text);
 // The text with its letters in upper case.

@@ -2,7 +2,6 @@
 // list screens: title, headings, entries, the prompt and message rows, the key legend.
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -125,13 +124,11 @@ std::string command_key(Console& console, std::string& waiting) {
   return console.wait_key();
 }
 
-std::optional<int> whole_number(std::string_view text) {
+// A number from 1 to count typed with blanks around it, or nothing.
+std::optional<int> number_typed(std::string_view text, std::size_t count) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  int n = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return n;
+  return whole_number(text, 1, static_cast<int>(count));
 }
 
 // Pages of whole blocks: the first block of each page.
@@ -219,8 +216,8 @@ class LibraryScreen {
   std::optional<DiscEntry> disc_numbered(std::string_view prompt) {
     const auto typed = ask(console_, prompt, 3);
     if (!typed || typed->empty()) return std::nullopt;
-    const auto n = whole_number(*typed);
-    if (!n || *n < 1 || *n > static_cast<int>(summaries_.size())) {
+    const auto n = number_typed(*typed, summaries_.size());
+    if (!n) {
       message_ = "NO DISC OF THAT NUMBER";
       return std::nullopt;
     }
@@ -272,8 +269,8 @@ class LibraryScreen {
       if (!typed) return;
       std::size_t chosen = last;
       if (!typed->empty()) {
-        const auto n = whole_number(*typed);
-        if (!n || *n < 1 || *n > static_cast<int>(summaries_.size())) {
+        const auto n = number_typed(*typed, summaries_.size());
+        if (!n) {
           message_ = "NO DISC OF THAT NUMBER";
           return;
         }
@@ -288,10 +285,11 @@ class LibraryScreen {
       return;
     }
     read_discs();
-    for (std::size_t p = 0; p < pages_.size(); ++p) {
-      for (std::size_t i = 0; i < summaries_.size(); ++i) {
-        if (summaries_[i].disc.name == *name && i >= pages_[p]) page_ = p;
-      }
+    // The page the new disc stands on: the last that starts at it or before it.
+    for (std::size_t i = 0; i < summaries_.size(); ++i) {
+      if (summaries_[i].disc.name != *name) continue;
+      const auto after = std::upper_bound(pages_.begin(), pages_.end(), i);
+      page_ = static_cast<std::size_t>(after - pages_.begin()) - 1;
     }
     message_ = "DISC " + *name + " MADE WITH THE STUDIO'S TABLES OF " +
                (source.name.empty() ? std::string("NO DISC") : source.name);
@@ -349,8 +347,8 @@ std::optional<Opened> LibraryScreen::find() {
     if (!key::is(k, key::ctrl('E'))) continue;
     const auto typed = ask(console_, "OPEN WHICH ENTRY? ", 3);
     if (!typed || typed->empty()) continue;
-    const auto n = whole_number(*typed);
-    if (!n || *n < 1 || *n > static_cast<int>(found.matches.size())) {
+    const auto n = number_typed(*typed, found.matches.size());
+    if (!n) {
       shown_message = "NO ENTRY OF THAT NUMBER";
       continue;
     }

@@ -1,20 +1,9 @@
 #include "start/options.h"
 
-#include <charconv>
 #include <optional>
 #include <utility>
 
 namespace zembra {
-
-std::optional<int> whole_number(std::string_view text, int low, int high) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end || value < low || value > high) {
-    return std::nullopt;
-  }
-  return value;
-}
 
 namespace {
 

@@ -41,9 +41,6 @@ Result<Options> parse_options(const std::vector<std::string>& args, const Enviro
 // The text --help prints.
 std::string usage_text();
 
-// A number from low to high written in decimal digits only, or nothing.
-std::optional<int> whole_number(std::string_view text, int low, int high);
-
 // A real calendar date written MM/DD/YYYY.
 bool valid_date(const std::string& text);
 
