@@ -17,21 +17,10 @@ bool count_digit(char c, bool first) {
 
 }  // namespace
 
-FieldTyping::FieldTyping(const TypingRules& rules) : rules_(rules) {
-  for (const char c : rules_.commands) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 32) {
-      control_commands_ |= std::uint32_t{1} << u;
-    } else {
-      other_commands_ = true;
-    }
-  }
-}
+FieldTyping::FieldTyping(const TypingRules& rules) : rules_(rules) {}
 
 bool FieldTyping::is_command(char c) const {
-  const auto u = static_cast<unsigned char>(c);
-  if (u < 32) return (control_commands_ >> u & 1U) != 0;
-  return other_commands_ && rules_.commands.find(c) != std::string_view::npos;
+  return rules_.commands.find(c) != std::string_view::npos;
 }
 
 bool FieldTyping::accepts(char c) const {

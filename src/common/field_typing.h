@@ -82,9 +82,6 @@ class FieldTyping {
   bool is_command(char c) const;
 
   TypingRules rules_;
-  // The command keys below the blank, one bit each: every key is tried against them.
-  std::uint32_t control_commands_ = 0;
-  bool other_commands_ = false;
   std::string text_;
 };
 
