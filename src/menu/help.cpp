@@ -5,8 +5,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "common/account_limit.h"
 #include "common/cursor.h"
@@ -124,32 +122,39 @@ constexpr HelpLine kPage6[] = {
     {19, "current function."},
 };
 
-constexpr HelpLine kPage7[] = {
-    {2, "            CURRENT MERIDANE    PROGRAM RESTRICTIONS"},
-    {5, "  PER DISC :"},
-    {12, "  PER ACCOUNT :"},
-    {21, "             8.  Max # Different Negative Labels "},
-    {22, "                   Generated                       - 250"},
+// Page 7, in row order (the KAYPRO console places texts in reading order); a row that shows
+// a limit the programs enforce has its figure after its text.
+enum class Figure : std::uint8_t {
+  None,
+  Fixed,     // the limit beside it
+  Accounts,  // the accounts a disc takes on this drive and machine
+  Tasks,     // the tasks a timeline shows on this machine
 };
-
-// The rows of page 7 that show a limit the programs enforce: the text before the figure.
-struct LimitLine {
+struct RestrictionLine {
   int row;
   std::string_view text;
-  int limit;  // 0: the machine's own (rows 6 and 7)
+  Figure figure = Figure::None;
+  int limit = 0;
 };
-constexpr LimitLine kPage7Limits[] = {
-    {6, "             1.  Max # Accounts                    - ", 0},
-    {7, "             2.  Max # Tracking Tasks              - ", 0},
-    {8, "             3.  Max # Package/Studio Exp. Items   - ", kMaxPackageTable},
-    {9, "             4.  Max # Gift Folio Types            - ", kMaxFolios},
-    {14, "             1.  Max # Proofs                      - ", kMaxProofs},
-    {15, "             2.  Max # Photograph Entries          - ", kMaxPhotographs},
-    {16, "             3.  Max # Albums                      - ", 3},
-    {17, "             4.  Max # Gift Folios                 - ", kMaxFolioPurchases},
-    {18, "             5.  Max # Purchasers                  - ", kMaxPurchasers},
-    {19, "             6.  Max # Package/Studio Exp. Entries - ", kMaxPackagePurchases},
-    {20, "             7.  Max # Credit/Payment Entries      - ", kMaxPayments},
+constexpr RestrictionLine kPage7[] = {
+    {2, "            CURRENT MERIDANE    PROGRAM RESTRICTIONS"},
+    {5, "  PER DISC :"},
+    {6, "             1.  Max # Accounts                    - ", Figure::Accounts},
+    {7, "             2.  Max # Tracking Tasks              - ", Figure::Tasks},
+    {8, "             3.  Max # Package/Studio Exp. Items   - ", Figure::Fixed, kMaxPackageTable},
+    {9, "             4.  Max # Gift Folio Types            - ", Figure::Fixed, kMaxFolios},
+    {12, "  PER ACCOUNT :"},
+    {14, "             1.  Max # Proofs                      - ", Figure::Fixed, kMaxProofs},
+    {15, "             2.  Max # Photograph Entries          - ", Figure::Fixed, kMaxPhotographs},
+    {16, "             3.  Max # Albums                      - ", Figure::Fixed, 3},
+    {17, "             4.  Max # Gift Folios                 - ", Figure::Fixed,
+     kMaxFolioPurchases},
+    {18, "             5.  Max # Purchasers                  - ", Figure::Fixed, kMaxPurchasers},
+    {19, "             6.  Max # Package/Studio Exp. Entries - ", Figure::Fixed,
+     kMaxPackagePurchases},
+    {20, "             7.  Max # Credit/Payment Entries      - ", Figure::Fixed, kMaxPayments},
+    {21, "             8.  Max # Different Negative Labels "},
+    {22, "                   Generated                       - 250"},
 };
 
 constexpr HelpLine kPage8[] = {
@@ -174,28 +179,28 @@ void write_page(Console& console, std::span<const HelpLine> lines) {
   for (const HelpLine& line : lines) write_at(console, line.row, 1, line.text);
 }
 
-// Page 7 with the figures of this drive and machine, in row order (the KAYPRO console
-// places texts in reading order).
+// Page 7 with the figures of this drive and machine.
 void write_restrictions(Console& console, const HandOverBlock& block) {
-  std::vector<std::pair<int, std::string>> rows;
-  for (const HelpLine& line : kPage7) rows.emplace_back(line.row, line.text);
-  for (const LimitLine& line : kPage7Limits) {
-    int limit = line.limit;
-    if (line.row == 6) limit = account_limit(block);
-    if (line.row == 7) limit = machine_layout(console).timeline_tasks;
-    std::string figure = std::to_string(limit);
-    figure.insert(0, 3 - std::min<std::size_t>(3, figure.size()), ' ');
-    rows.emplace_back(line.row, std::string(line.text) + figure);
+  for (const RestrictionLine& line : kPage7) {
+    std::string text(line.text);
+    if (line.figure != Figure::None) {
+      const int limit = line.figure == Figure::Accounts ? account_limit(block)
+                        : line.figure == Figure::Tasks  ? machine_layout(console).timeline_tasks
+                                                        : line.limit;
+      std::string figure = std::to_string(limit);
+      figure.insert(0, 3 - std::min<std::size_t>(3, figure.size()), ' ');
+      text += figure;
+    }
+    write_at(console, line.row, 1, text);
   }
-  std::sort(rows.begin(), rows.end());
-  for (const auto& [row, text] : rows) write_at(console, row, 1, text);
 }
 
 }  // namespace
 
 void show_help_pages(Console& console, const HandOverBlock& block) {
+  // Page 7 is written with this drive's and machine's figures.
   const std::array<std::span<const HelpLine>, 9> pages = {kPage1, kPage2, kPage3, kPage4, kPage5,
-                                                          kPage6, kPage7, kPage8, kPage9};
+                                                          kPage6, {},     kPage8, kPage9};
   console.clear_screen();
   for (std::size_t page = 0; page < pages.size(); ++page) {
     if (page == 6) {
