@@ -89,6 +89,7 @@ class FormEditor {
         machine_(machine),
         console_(machine.console),
         table_(table),
+        rates_(rate_fields(table.screen)),
         fields_(form_fields(table, block.machine_type)),
         labels_(label_count(table, block.machine_type)),
         values_(fields_.size()),
@@ -99,8 +100,7 @@ class FormEditor {
  private:
   const FormField& field(std::size_t i) const { return fields_[i]; }
   bool is_rate(std::size_t i) const {
-    const auto rates = rate_fields(table_.screen);
-    return rates && ((*rates)[0] == i || (*rates)[1] == i);
+    return rates_ && ((*rates_)[0] == i || (*rates_)[1] == i);
   }
   std::size_t next_of(std::size_t i) const { return (i + 1) % fields_.size(); }
   std::size_t previous_of(std::size_t i) const { return i == 0 ? fields_.size() - 1 : i - 1; }
@@ -146,6 +146,8 @@ class FormEditor {
   Machine& machine_;
   Console& console_;
   const FormTable& table_;
+  // The fields of the screen's sales tax and discount rate, when it has them.
+  const std::optional<std::array<std::size_t, 2>> rates_;
   std::vector<FormField> fields_;
   int labels_;
   // False until the first clear: steered, the set-up left the cursor on the message row.
@@ -227,7 +229,7 @@ void FormEditor::load(const RecordFile* form) {
     live_[i] = record.status == kLive;
   }
   // The rates shown are the rates in force, whichever screen they were saved from.
-  if (const auto rates = rate_fields(table_.screen)) {
+  if (const auto& rates = rates_) {
     const StoredRates in_force = rates_in_force(file);
     values_[(*rates)[0]] = in_force.tax;
     values_[(*rates)[1]] = in_force.discount;
@@ -369,7 +371,7 @@ void FormEditor::print_form() {
 void FormEditor::write_records(RecordFile& file) const {
   // The rates go to both of their records, each kept whole but for them.
   std::optional<FormRecord> other_rates;
-  if (const auto rates = rate_fields(table_.screen)) {
+  if (const auto& rates = rates_) {
     const int other = table_.screen == kStudioScreen ? master::kRates : kStudioFormRates;
     other_rates = read_form_record(file, other);
     set_rate_pieces(*other_rates, {values_[(*rates)[0]], values_[(*rates)[1]]});
